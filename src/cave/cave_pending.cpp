@@ -1,0 +1,8 @@
+// Cave operations still to be built; the shell already calls them.
+#include "cave/cave.h"
+
+namespace cw {
+
+void syssl(Window1&) {}
+
+}  // namespace cw

@@ -1,0 +1,72 @@
+#pragma once
+// The production services on Qt.
+
+#include "platform/services.h"
+
+#include <QElapsedTimer>
+#include <array>
+#include <memory>
+#include <random>
+
+class QSoundEffect;
+class QKeyEvent;
+
+namespace cw {
+
+class SystemClock : public Clock {
+public:
+    SystemClock() { timer_.start(); }
+    std::int64_t ticks() override { return timer_.elapsed() * 60 / 1000; }
+    QDate today() override { return QDate::currentDate(); }
+    void idle() override;
+
+private:
+    QElapsedTimer timer_;
+};
+
+class SystemRandom : public Random {
+public:
+    SystemRandom();
+    explicit SystemRandom(std::uint64_t seed) : gen_(seed) {}
+    double next() override { return dist_(gen_); }
+
+private:
+    std::mt19937_64 gen_;
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+// Records held keys from press and release events; the game polls it. Auto-repeat
+// is ignored and everything is released when the window loses activation.
+class KeyTracker : public Keyboard {
+public:
+    bool isDown(Key k) const override { return down_[static_cast<int>(k)]; }
+    // Returns true when the event concerned one of the game's keys.
+    bool handle(const QKeyEvent& e, bool pressed);
+    void releaseAll() { down_.fill(false); }
+    static bool mapKey(int qtKey, Key& out);
+
+private:
+    std::array<bool, static_cast<int>(Key::Count)> down_{};
+};
+
+class QtSound : public SoundOutput {
+public:
+    QtSound();
+    ~QtSound() override;
+    void play(int player, const QString& file, int volume) override;
+    void load(int player, const QString& file) override;
+    void replay(int player, int volume) override;
+
+private:
+    std::array<std::unique_ptr<QSoundEffect>, 5> players_;
+};
+
+// Sound off: the script driver and headless runs use it.
+class SilentSound : public SoundOutput {
+public:
+    void play(int, const QString&, int) override {}
+    void load(int, const QString&) override {}
+    void replay(int, int) override {}
+};
+
+}  // namespace cw

@@ -1,0 +1,66 @@
+#pragma once
+// Window1: the game object. It owns the whole game state and the platform
+// services; every game operation is a free function of its subsystem taking
+// the game object (declared in that subsystem's header).
+
+#include "platform/services.h"
+#include "shell/game_state.h"
+
+#include <QString>
+#include <memory>
+
+namespace cw {
+
+// What the game asks of the window that hosts it (menus, dialogs, quitting).
+// The Qt main window implements it; headless runs use the default no-ops.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Moves the single check mark of the volume menu to item i (0..4).
+    virtual void checkVolumeItem(int i) {}
+    // Opens the name-entry dialog (window-modal, not blocking).
+    virtual void openNameDialog() {}
+};
+
+struct Services {
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Keyboard* keyboard = nullptr;
+    Pointer* pointer = nullptr;
+    SoundOutput* sound = nullptr;
+    Host* host = nullptr;
+};
+
+class Window1 : public GameState {
+public:
+    // root: the folder "beside the application" holding fdat/, resources/ and save/.
+    Window1(Services services, QString root);
+
+    // The services (never null: missing ones are replaced by inert defaults).
+    Clock& clock() { return *svc_.clock; }
+    Keyboard& keyboard() { return *svc_.keyboard; }
+    Pointer& pointer() { return *svc_.pointer; }
+    SoundOutput& sound() { return *svc_.sound; }
+    Host& host() { return *svc_.host; }
+    // One uniform draw in [0, 1).
+    double rnd() { return svc_.random->next(); }
+
+    // The folder beside the application, and a path inside it ("fdat/mapd.txt").
+    const QString& root() const { return root_; }
+    QString path(const QString& relative) const;
+
+    // The drawing context of offscreen buffer b (the picture itself carries the pen).
+    Picture& offg(int b);
+
+private:
+    Services svc_;
+    QString root_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<Random> ownRandom_;
+    std::unique_ptr<Keyboard> ownKeyboard_;
+    std::unique_ptr<Pointer> ownPointer_;
+    std::unique_ptr<SoundOutput> ownSound_;
+    std::unique_ptr<Host> ownHost_;
+};
+
+}  // namespace cw

@@ -1,0 +1,44 @@
+#include "shell/startup.h"
+
+#include "shell/drawing.h"
+#include "shell/game_window.h"
+
+namespace cw {
+
+void eventOpen(Window1& w) {
+    // 1. Layout constants.
+    w.gld(GamePaneWidth) = 400;
+    w.gld(MapPaneWidth) = 400;
+    w.gld(WindowWidth) = w.gld(GamePaneWidth) + w.gld(MapPaneWidth);
+    w.gld(PaneHeight) = 600;
+    w.gld(MapOriginX) = 30;
+    w.gld(MapOriginY) = 10;
+    w.gld(PadOriginX) = 300;
+    w.gld(PadOriginY) = 300;
+    // 2. Offscreen buffers, all opaque.
+    knoff(w, 800, 600, BaseFrame, 0);
+    knoff(w, 800, 600, ShownFrame, 0);
+    knoff(w, 360, 360, BattleBackdrop, 0);
+    knoff(w, 900, 200, SpriteSheet, 0);
+    // 4. Defaults.
+    w.ddd(CurrentSaveSlot) = -1;
+    for (int i = 0; i < 3; ++i) w.ptd(PartySlot0 + i) = -1;
+    w.ptd(LootLastIndex) = 29;
+    w.ddd(PortraitCount) = 20;
+    w.ddd(AbilityCapacity) = 6;
+    w.ptd(BagLastIndex) = 15;
+    w.ptd(PartyGold) = 100;
+    // 8. The loading screen comes first.
+    w.ver(ScreenCode) = ScreenLoading;
+    w.ddd(LoadingStep) = -1;
+    w.ddd(FocusKeyPos) = -1;
+    // 10. No pending mouse event, no drag.
+    w.sysd(PendingMouseEvent) = MouseNone;
+    w.sysd(DragAnchor) = -1;
+    w.gsd(PointerMoveEndsKeyFocus) = 1;
+    // 11. Settings defaults: full volume, second scenario locked.
+    w.setd(VolumeStep) = 0;
+    w.setd(SecondQuestUnlocked) = 0;
+}
+
+}  // namespace cw

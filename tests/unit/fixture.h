@@ -1,0 +1,42 @@
+#pragma once
+// A game object on test doubles in a temporary root folder.
+
+#include "platform/doubles.h"
+#include "shell/game_window.h"
+#include "shell/startup.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cw::test {
+
+struct GameFixture {
+    FakeClock clock;
+    ScriptedRandom random;
+    FakeKeyboard keys;
+    FakePointer pointer;
+    RecordingSound sound;
+    QTemporaryDir dir;
+    std::unique_ptr<Window1> w;
+
+    explicit GameFixture(bool open = true) {
+        Services s;
+        s.clock = &clock;
+        s.random = &random;
+        s.keyboard = &keys;
+        s.pointer = &pointer;
+        s.sound = &sound;
+        w = std::make_unique<Window1>(s, dir.path());
+        if (open) eventOpen(*w);
+    }
+    Window1& game() { return *w; }
+};
+
+// The colour of one pixel of an offscreen buffer, as (r, g, b).
+inline std::tuple<int, int, int> rgbAt(Window1& w, int b, int x, int y) {
+    const QRgb c = w.offg(b).pixel(x, y);
+    return {qRed(c), qGreen(c), qBlue(c)};
+}
+
+}  // namespace cw::test
