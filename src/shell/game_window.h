@@ -20,6 +20,8 @@ public:
     virtual void checkVolumeItem(int i) {}
     // Opens the name-entry dialog (window-modal, not blocking).
     virtual void openNameDialog() {}
+    // Puts a finished frame on the canvas.
+    virtual void present(const Picture& frame) {}
 };
 
 struct Services {
