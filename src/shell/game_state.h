@@ -218,8 +218,9 @@ inline constexpr int BagItem = 0, UsesSpent = 1;
 inline constexpr int FoundItem = 0, FoundUsesSpent = 1;
 // pgekiha
 inline constexpr int SpoilsExp = 0, SpoilsGold = 1, SpoilsDrop0 = 2;
-// pabflagd
-inline constexpr int AchievementEarned = 0;
+// pabflagd (AchievementRow): earned flag, progress counter or snapshot, and the
+// four corner flags of the corner achievements (columns 1..4)
+inline constexpr int AchievementEarned = 0, AchievementProgress = 1, CornerFlag1 = 1;
 // gomi
 inline constexpr int EditName = 1;
 inline constexpr int NoticeText = 3;
