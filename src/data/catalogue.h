@@ -2,3 +2,6 @@
 // The game's built-in tables and rules, one header each.
 
 #include "data/vocabulary.h"
+#include "data/items.h"
+#include "data/item_lists.h"
+#include "data/treasure.h"
