@@ -1,0 +1,30 @@
+#pragma once
+// Pointer hit test and keyboard poll of the game.
+
+#include <functional>
+
+namespace cw {
+
+class Window1;
+
+// What is under the pointer for a mouse event code, read at the moment of the call:
+//   0, 1  the live region row under the pointer (the focused row in keyboard-focus mode), -1 none;
+//   2     the screen's cancel row;
+//   3     the map-tool code under the pointer while a stroke is anchored, else -1;
+//   4     the map-tool code under the pointer;
+//   5     100 (next tool of the cycle);
+//   other -1.
+// A pointer that has moved inside the game pane since the last key poll ends
+// keyboard-focus mode first.
+int syswich(Window1& w, int code);
+
+// One keyboard poll: the first key class down acts once per press, through the
+// screen's key bindings (a region activation or a focus move); in the cave the
+// direction keys drive the movement pad.
+void btakey(Window1& w);
+
+// Where region activations of the keyboard go: the game controller unless a
+// test installs a recorder (an empty function restores the controller).
+void setActivationSink(std::function<void(Window1&, int)> sink);
+
+}  // namespace cw
