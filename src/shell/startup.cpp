@@ -2,6 +2,7 @@
 
 #include "shell/drawing.h"
 #include "shell/game_window.h"
+#include "shell/settings.h"
 
 namespace cw {
 
@@ -39,6 +40,11 @@ void eventOpen(Window1& w) {
     // 11. Settings defaults: full volume, second scenario locked.
     w.setd(VolumeStep) = 0;
     w.setd(SecondQuestUnlocked) = 0;
+    // 12. The stored settings, when the settings file can be read.
+    btsave2(w, SettingsRead);
+    // 13. The check mark on the stored volume (only items 0..4 exist).
+    const int step = w.setd(VolumeStep);
+    w.host().checkVolumeItem(step >= 0 && step <= 4 ? step : 0);
 }
 
 }  // namespace cw

@@ -1,0 +1,46 @@
+#include "shell/settings.h"
+
+#include "shell/byte_io.h"
+#include "shell/game_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace cw {
+
+namespace {
+
+constexpr char kTag[] = "TOVSET";
+constexpr int kTagLength = 6;
+
+}  // namespace
+
+void btsave2(Window1& w, int mode) {
+    if (mode != SettingsWrite && mode != SettingsRead) return;
+    if (!QFileInfo(w.path(QStringLiteral("save"))).isDir()) return;
+    const QString path = w.path(QStringLiteral("save/setd.txt"));
+    const QFileInfo fi(path);
+    if (fi.isDir()) return;
+    if (fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner)) return;  // locked
+
+    if (mode == SettingsWrite) {
+        QByteArray out(kTag, kTagLength);
+        for (int i = 0; i < 10; ++i) putInt32(out, w.setd(i));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(out);
+        return;
+    }
+
+    if (!fi.exists()) return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = f.read(SettingsFileSize);
+    if (bytes.size() < SettingsFileSize || !bytes.startsWith(QByteArray(kTag, kTagLength))) return;
+    ByteReader in(bytes);
+    in.bytes(kTagLength);
+    for (int i = 0; i < 10; ++i) w.setd(i) = in.int32();
+    // Only 0..4 name a volume; anything else was not written by the game.
+    if (w.setd(VolumeStep) < 0 || w.setd(VolumeStep) > 4) w.setd(VolumeStep) = 0;
+}
+
+}  // namespace cw

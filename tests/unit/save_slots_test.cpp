@@ -1,0 +1,374 @@
+#include "fixture.h"
+#include "shell/save_slots.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace cw {
+namespace {
+
+const char* const kNoFolder = "saveフォルダがない！？";
+const char* const kCannotCreate = "ファイルが作れない！？";
+const char* const kFolderInTheWay = "同名のディレクトリが！？";
+const char* const kLocked = "ファイルがロックされてる！？";
+const char* const kNotFound = "ファイルが見つからない！？";
+
+QByteArray readFile(const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeFile(const QString& p, const QByteArray& b) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+void lock(const QString& p) { QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }
+
+// Expected file bytes, built by hand from the layout.
+struct Bytes {
+    QByteArray b;
+    Bytes& raw(const char* s) { b.append(s); return *this; }
+    Bytes& zeros(int n) { b.append(QByteArray(n, '\0')); return *this; }
+    Bytes& i32(std::int32_t v) {
+        for (int s = 24; s >= 0; s -= 8) b.append(char((std::uint32_t(v) >> s) & 0xFF));
+        return *this;
+    }
+};
+std::int32_t int32At(const QByteArray& b, int off) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u = (u << 8) | std::uint8_t(b[off + i]);
+    return std::int32_t(u);
+}
+
+struct SlotFixture : test::GameFixture {
+    SlotFixture() { QDir(dir.path()).mkdir("save"); }
+    QString slot(int n) const { return dir.path() + QString("/save/save0%1.txt").arg(n); }
+    Window1& w() { return game(); }
+    void expectNotice(const char* text) {
+        EXPECT_EQ(w().ver(DialogId), DlgNotice);
+        EXPECT_EQ(w().gomi(NoticeText), text);
+    }
+    void expectNoNotice() {
+        EXPECT_EQ(w().ver(DialogId), 0);
+        EXPECT_EQ(w().gomi(NoticeText), "");
+    }
+};
+
+// Puts a distinct value, negative ones included, into every element a slot keeps.
+void fillSaved(Window1& w, int seed) {
+    int k = seed;
+    auto next = [&k] { k = k * 1103515245 + 12345; return (k >> 8) - (1 << 22); };
+    for (std::size_t i = 0; i < w.mdat.size(); ++i) w.mdat.data()[i] = next();
+    for (int i = 0; i < 9; ++i) w.tboo(i) = (next() & 1) != 0;
+    for (int i = 0; i < 10; ++i) w.ptd(i) = next();
+    for (int i = 0; i < 1000; ++i) w.pshoji(i) = next();
+    for (int i = 0; i < 20; ++i) w.pfukuro(i, BagItem) = next();
+    const char* names[] = {"アレス", "Bo", "六文字の名前", "x", "", "Ünï", "勇者", "abcdef", "ζ", "末尾"};
+    for (int r = 0; r < 10; ++r) w.pchat(r, 0) = names[(r + seed) % 10];
+    for (std::size_t i = 0; i < w.pchad.size(); ++i) w.pchad.data()[i] = next();
+    for (std::size_t i = 0; i < w.pchaab.size(); ++i) w.pchaab.data()[i] = next();
+    for (std::size_t i = 0; i < w.pabflagd.size(); ++i) w.pabflagd.data()[i] = next();
+}
+
+// Every array a slot keeps, for comparing whole states.
+struct SavedState {
+    std::vector<i32> ints;
+    std::vector<bool> flags;
+    std::vector<std::string> names;
+    explicit SavedState(Window1& w) {
+        auto add = [this](const auto& a) { ints.insert(ints.end(), a.data(), a.data() + a.size()); };
+        add(w.mdat); add(w.ptd); add(w.pshoji); add(w.pchad); add(w.pchaab); add(w.pabflagd);
+        for (int i = 0; i < 20; ++i) ints.push_back(w.pfukuro(i, BagItem));
+        for (int i = 0; i < 9; ++i) flags.push_back(w.tboo(i));
+        for (int r = 0; r < 10; ++r) names.push_back(w.pchat(r, 0));
+    }
+    bool operator==(const SavedState&) const = default;
+};
+
+TEST(SaveSlots, NewGameMatchesTheLayoutByteForByte) {
+    SlotFixture f;
+    ASSERT_TRUE(btsave(f.w(), SlotSave, 0));
+    f.expectNoNotice();
+    Bytes e;
+    e.raw("TOVSAV").zeros(36000).raw("000000000");
+    for (int v : {-1, -1, -1, 100, 0, 15, 0, 29, 0, 0}) e.i32(v);
+    e.zeros(4000 + 80 + 10 * 2 + 4000 + 2000);
+    EXPECT_EQ(e.b.size(), 46155);
+    EXPECT_EQ(readFile(f.slot(0)), e.b);
+}
+
+TEST(SaveSlots, EveryBlockSitsAtItsOffset) {
+    SlotFixture f;
+    auto& w = f.w();
+    w.mdat(1, 2, 3, 4) = -2;
+    w.mdat(9, 3, 14, 14) = 0x01020304;
+    w.tboo(0) = w.tboo(2) = w.tboo(8) = true;
+    w.ptd(9) = 7;
+    w.pshoji(999) = -99;
+    w.pfukuro(19, BagItem) = 55;
+    w.pfukuro(3, UsesSpent) = 9;  // not kept
+    w.pchat(0, 0) = "勇者ABC";       // 9 bytes
+    w.pchat(9, 0) = "六文字の名前";  // 18 bytes
+    w.pchad(0, 0) = 4;
+    w.pchad(9, 49) = 123456789;
+    w.pchaab(0, 0) = 3;
+    w.pabflagd(49, 9) = -1;
+    w.mxy(PosX) = 5;                 // not kept
+    ASSERT_TRUE(btsave(w, SlotSave, 3));
+    const QByteArray b = readFile(f.slot(3));
+    const int n = 27;
+    ASSERT_EQ(b.size(), 46155 + n);
+    EXPECT_EQ(slotFileSize(n), 46155 + n);
+    EXPECT_EQ(int32At(b, 6 + 4 * (((1 * 4 + 2) * 15 + 3) * 15 + 4)), -2);
+    EXPECT_EQ(int32At(b, 36006 - 4), 0x01020304);
+    EXPECT_EQ(b.mid(36006, 9), QByteArray("101000001"));
+    EXPECT_EQ(int32At(b, 36015), -1);
+    EXPECT_EQ(int32At(b, 36015 + 9 * 4), 7);
+    EXPECT_EQ(int32At(b, 36055 + 999 * 4), -99);
+    EXPECT_EQ(int32At(b, 40055 + 19 * 4), 55);
+    // Names: 16-bit length, then the UTF-8 bytes; empty names take just the length.
+    EXPECT_EQ(b.mid(40135, 2 + 9), QByteArray("\x00\x09", 2) + QByteArray("勇者ABC"));
+    for (int r = 1; r < 9; ++r) EXPECT_EQ(b.mid(40135 + 11 + 2 * (r - 1), 2), QByteArray(2, '\0'));
+    EXPECT_EQ(b.mid(40135 + 11 + 16, 2 + 18), QByteArray("\x00\x12", 2) + QByteArray("六文字の名前"));
+    // Roster rows: 50 numbers, then 50 ability levels, row after row.
+    EXPECT_EQ(int32At(b, 40155 + n), 4);
+    EXPECT_EQ(int32At(b, 40155 + n + 200), 3);
+    EXPECT_EQ(int32At(b, 40155 + n + 9 * 400 + 49 * 4), 123456789);
+    EXPECT_EQ(int32At(b, 44155 + n + (49 * 10 + 9) * 4), -1);
+}
+
+TEST(SaveSlots, SaveThenLoadRestoresEveryKeptArrayAndNothingElse) {
+    SlotFixture f;
+    auto& w = f.w();
+    fillSaved(w, 1);
+    const SavedState saved(w);
+    ASSERT_TRUE(btsave(w, SlotSave, 9));
+    fillSaved(w, 2);
+    ASSERT_FALSE(saved == SavedState(w));
+    w.mxy(PosX) = 6;
+    w.pfukuro(0, UsesSpent) = 2;
+    w.ddd(CurrentSaveSlot) = 4;
+    w.ptakara(0, FoundItem) = 12;
+    w.mdat2(0, PlaneCellEventState, 1, 1) = 2;
+
+    ASSERT_TRUE(btsave(w, SlotLoad, 9));
+    f.expectNoNotice();
+    EXPECT_TRUE(saved == SavedState(w));
+    EXPECT_EQ(w.mxy(PosX), 6);
+    EXPECT_EQ(w.pfukuro(0, UsesSpent), 2);
+    EXPECT_EQ(w.ddd(CurrentSaveSlot), 4);
+    EXPECT_EQ(w.ptakara(0, FoundItem), 12);
+    EXPECT_EQ(w.mdat2(0, PlaneCellEventState, 1, 1), 2);
+}
+
+TEST(SaveSlots, EmptyNameLoadsAsEmpty) {
+    SlotFixture f;
+    auto& w = f.w();
+    w.pchat(2, 0) = "";
+    ASSERT_TRUE(btsave(w, SlotSave, 0));
+    w.pchat(2, 0) = "古い名";
+    ASSERT_TRUE(btsave(w, SlotLoad, 0));
+    EXPECT_EQ(w.pchat(2, 0), "");
+}
+
+TEST(SaveSlots, FlagCharactersOtherThanOneReadFalse) {
+    SlotFixture f;
+    auto& w = f.w();
+    ASSERT_TRUE(btsave(w, SlotSave, 0));
+    QByteArray b = readFile(f.slot(0));
+    b.replace(36006, 9, "1x1 0000T");
+    writeFile(f.slot(0), b);
+    for (int i = 0; i < 9; ++i) w.tboo(i) = true;
+    ASSERT_TRUE(btsave(w, SlotLoadMap, 0));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(w.tboo(i), i == 0 || i == 2) << i;
+}
+
+TEST(SaveSlots, MapLoadTakesOnlyTheMapAndTheToolFlags) {
+    SlotFixture f;
+    auto& w = f.w();
+    fillSaved(w, 3);
+    const SavedState saved(w);
+    ASSERT_TRUE(btsave(w, SlotSave, 1));
+    fillSaved(w, 4);
+    const SavedState before(w);
+    ASSERT_TRUE(btsave(w, SlotLoadMap, 1));
+    const SavedState after(w);
+    EXPECT_TRUE(std::equal(saved.ints.begin(), saved.ints.begin() + 9000, after.ints.begin()));
+    EXPECT_TRUE(std::equal(before.ints.begin() + 9000, before.ints.end(), after.ints.begin() + 9000));
+    EXPECT_EQ(after.flags, saved.flags);
+    EXPECT_EQ(after.names, before.names);
+}
+
+// A cave map file whose every cell byte is `v`.
+void writeCaveMap(const QString& root, const char* name, char v) {
+    QDir(root).mkpath("fdat");
+    writeFile(root + "/fdat/" + name, QByteArray("endless cave") + QByteArray(10 * 13 * 15 * 15, v));
+}
+
+TEST(SaveSlots, FullLoadRereadsTheCaveMapOfTheLoadedScenario) {
+    SlotFixture f;
+    auto& w = f.w();
+    writeCaveMap(f.dir.path(), "mapd.txt", 3);
+    writeCaveMap(f.dir.path(), "mapd1.txt", 7);
+    w.ptd(QuestVariant) = 1;
+    ASSERT_TRUE(btsave(w, SlotSave, 0));
+    w.ptd(QuestVariant) = 0;
+    ASSERT_TRUE(btsave(w, SlotLoad, 0));
+    EXPECT_EQ(w.mdat2(0, 0, 0, 0), 7);
+
+    // A foreign file loads nothing but the cave map is read all the same;
+    // a map-only load never touches it.
+    w.mdat2(0, 0, 0, 0) = 0;
+    ASSERT_TRUE(btsave(w, SlotLoadMap, 0));
+    EXPECT_EQ(w.mdat2(0, 0, 0, 0), 0);
+    writeFile(f.slot(1), QByteArray("TOVSAW") + QByteArray(46149, '\0'));
+    w.ptd(QuestVariant) = 0;
+    EXPECT_FALSE(btsave(w, SlotLoad, 1));
+    f.expectNoNotice();
+    EXPECT_EQ(w.ptd(QuestVariant), 0);
+    EXPECT_EQ(w.mdat2(0, 0, 0, 0), 3);
+}
+
+TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
+    SlotFixture f;
+    auto& w = f.w();
+    writeCaveMap(f.dir.path(), "mapd.txt", 3);
+    fillSaved(w, 5);
+    w.ptd(QuestVariant) = 0;
+    ASSERT_TRUE(btsave(w, SlotSave, 0));
+    const QByteArray good = readFile(f.slot(0));
+    fillSaved(w, 6);
+    w.ptd(QuestVariant) = 0;
+    const SavedState before(w);
+
+    QByteArray longName = good;  // the first name's length now runs past the end
+    longName[40135] = char(0x7F);
+    QByteArray noTag = good;
+    noTag[0] = 't';  // the tag is compared exactly
+    // A file without the tag is not read but still re-reads the cave map; a
+    // file with the tag that ends early changes nothing at all.
+    struct Case { const char* what; QByteArray bytes; bool mapLoads; bool tagged; };
+    const Case cases[] = {
+        {"empty", QByteArray(), false, false},
+        {"wrong tag", noTag, false, false},
+        {"tag only", good.left(6), false, true},
+        {"map cut short", good.left(36014), false, true},
+        {"ends after the flags", good.left(36015), true, true},
+        {"ends inside the names", good.left(40140), true, true},
+        {"last byte missing", good.left(good.size() - 1), true, true},
+        {"name length too long", longName, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(f.slot(0), c.bytes);
+        EXPECT_FALSE(btsave(w, SlotLoad, 0));
+        f.expectNoNotice();
+        EXPECT_TRUE(before == SavedState(w));
+        EXPECT_EQ(w.mdat2(0, 0, 0, 0), c.tagged ? 0 : 3);
+        w.mdat2(0, 0, 0, 0) = 0;
+        EXPECT_EQ(btsave(w, SlotLoadMap, 0), c.mapLoads);
+        if (c.mapLoads) fillSaved(w, 6), w.ptd(QuestVariant) = 0;  // put the map back
+        EXPECT_TRUE(before == SavedState(w));
+    }
+    // Bytes after a complete file are ignored.
+    writeFile(f.slot(0), good + "tail");
+    EXPECT_TRUE(btsave(w, SlotLoad, 0));
+}
+
+TEST(SaveSlots, NoticesLeaveStateAndFilesAlone) {
+    SlotFixture f;
+    auto& w = f.w();
+    QDir(f.dir.path()).mkpath("save/save04.txt");  // a folder in a slot's place
+    ASSERT_TRUE(btsave(w, SlotSave, 5));
+    lock(f.slot(5));
+    const QByteArray lockedBytes = readFile(f.slot(5));
+    fillSaved(w, 7);
+    const SavedState before(w);
+
+    struct Case { int mode, slot; const char* text; };
+    const Case cases[] = {
+        {SlotSave, 4, kFolderInTheWay}, {SlotLoad, 4, kFolderInTheWay}, {SlotLoadMap, 4, kFolderInTheWay},
+        {SlotSave, 5, kLocked},         {SlotLoad, 5, kLocked},         {SlotLoadMap, 5, kLocked},
+        {SlotLoad, 6, kNotFound},       {SlotLoadMap, 6, kNotFound},
+        {SlotSave, 10, kCannotCreate},  {SlotLoad, -1, kCannotCreate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " slot " << c.slot);
+        w.ver(DialogId) = 0;
+        w.gomi(NoticeText).clear();
+        EXPECT_FALSE(btsave(w, c.mode, c.slot));
+        f.expectNotice(c.text);
+        EXPECT_TRUE(before == SavedState(w));
+    }
+    EXPECT_EQ(readFile(f.slot(5)), lockedBytes);
+    EXPECT_FALSE(QFileInfo::exists(f.slot(6)));
+    EXPECT_TRUE(QFileInfo(f.slot(4)).isDir());
+}
+
+TEST(SaveSlots, WithoutTheSaveFolderEveryModeShowsTheNotice) {
+    test::GameFixture f;
+    auto& w = f.game();
+    w.psavet(2) = "2001年1月1日0:00";
+    for (int mode : {SlotList, SlotSave, SlotLoad, SlotLoadMap}) {
+        w.ver(DialogId) = DlgSaveList;
+        w.gomi(NoticeText).clear();
+        EXPECT_FALSE(btsave(w, mode, 0));
+        EXPECT_EQ(w.ver(DialogId), DlgNotice);
+        EXPECT_EQ(w.gomi(NoticeText), kNoFolder);
+    }
+    EXPECT_EQ(w.psavet(2), "2001年1月1日0:00");
+    EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/save"));
+}
+
+TEST(SaveSlots, ListShowsFileTimesWithoutPadding) {
+    SlotFixture f;
+    auto& w = f.w();
+    for (int n : {0, 2, 7}) ASSERT_TRUE(btsave(w, SlotSave, n));
+    auto setTime = [&](int n, QDateTime t) {
+        QFile file(f.slot(n));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(t, QFileDevice::FileModificationTime));
+    };
+    setTime(0, QDateTime(QDate(2008, 3, 5), QTime(9, 7)));
+    setTime(2, QDateTime(QDate(2024, 12, 25), QTime(23, 59)));
+    setTime(7, QDateTime(QDate(2010, 10, 1), QTime(0, 0)));
+    lock(f.slot(7));                              // listed like any other
+    QDir(f.dir.path()).mkpath("save/save03.txt");  // a folder: no caption
+    for (int n = 0; n < 10; ++n) w.psavet(n) = "stale";
+
+    EXPECT_FALSE(btsave(w, SlotList, 99));
+    f.expectNoNotice();
+    EXPECT_EQ(w.psavet(0), "2008年3月5日9:07");
+    EXPECT_EQ(w.psavet(2), "2024年12月25日23:59");
+    EXPECT_EQ(w.psavet(7), "2010年10月1日0:00");
+    for (int n : {1, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(w.psavet(n), "") << n;
+}
+
+// The temporary file written beside the slot cannot be made (its name passes the
+// system's path limit while the slot's own name does not), so the write fails
+// the way a full or read-only disk would, even for a privileged user.
+TEST(SaveSlots, FailedWriteKeepsTheOldSlot) {
+    QTemporaryDir tmp;
+    QString root = tmp.path();
+    const int slotTail = int(QString("/save/save00.txt").size());
+    while (root.size() + slotTail < 4092 - 200) root += "/" + QString(200, 'd');
+    root += "/" + QString(4092 - slotTail - root.size() - 1, 'r');
+    ASSERT_EQ(root.size() + slotTail, 4092);
+    ASSERT_TRUE(QDir().mkpath(root + "/save"));
+    const QString slot = root + "/save/save00.txt";
+    writeFile(slot, "old slot");
+
+    test::GameFixture f;
+    Window1 w(Services{&f.clock, &f.random, &f.keys, &f.pointer, &f.sound, nullptr}, root);
+    eventOpen(w);
+    EXPECT_FALSE(btsave(w, SlotSave, 0));
+    EXPECT_EQ(w.ver(DialogId), DlgNotice);
+    EXPECT_EQ(w.gomi(NoticeText), kCannotCreate);
+    EXPECT_EQ(readFile(slot), QByteArray("old slot"));
+    EXPECT_EQ(QDir(root + "/save").entryList(QDir::Files), QStringList{"save00.txt"});
+}
+
+}  // namespace
+}  // namespace cw
