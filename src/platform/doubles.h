@@ -19,6 +19,9 @@ class ScriptedRandom : public Random {
 public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::uint64_t fallbackSeed) : fallback_(true), gen_(fallbackSeed) {}
+    // Switches the fallback generator on (seeded) or off (strict: an empty queue throws).
+    void allowFallback(std::uint64_t seed) { fallback_ = true; gen_.seed(seed); }
+    void strict() { fallback_ = false; }
     void push(double v) { queue_.push_back(v); }
     void push(std::initializer_list<double> vs) { for (double v : vs) queue_.push_back(v); }
     std::size_t remaining() const { return queue_.size(); }

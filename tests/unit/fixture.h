@@ -28,7 +28,13 @@ struct GameFixture {
         s.pointer = &pointer;
         s.sound = &sound;
         w = std::make_unique<Window1>(s, dir.path());
-        if (open) eventOpen(*w);
+        if (open) {
+            // Start-up rolls the expedition's cell states: let those draws come
+            // from a seeded stream, then make every later draw a scripted one.
+            random.allowFallback(1);
+            eventOpen(*w);
+            random.strict();
+        }
     }
     Window1& game() { return *w; }
 };
