@@ -5,3 +5,7 @@
 #include "data/items.h"
 #include "data/item_lists.h"
 #include "data/treasure.h"
+#include "data/jobs.h"
+#include "data/stats.h"
+#include "data/abilities.h"
+#include "data/commands.h"
