@@ -1,6 +1,8 @@
 #include "data/abilities.h"
 #include "data/commands.h"
+#include "data/items.h"
 #include "fixture.h"
+#include "shell/text.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,11 @@ TEST(Commands, SpellsAreFlaggedAndCosted) {
         if (spell) {
             EXPECT_NE(datcom(4, cmd), "000") << cmd;
         }
+    }
+    for (int book = 181; book <= 200; ++book) {
+        const int cmd = ival(datitem(10, book));
+        EXPECT_EQ(datcom(0, cmd), datitem(0, book)) << "book " << book;
+        EXPECT_EQ(datcom(5, cmd), "001") << "book " << book;
     }
 }
 
