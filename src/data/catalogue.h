@@ -5,4 +5,8 @@
 #include "data/items.h"
 #include "data/item_lists.h"
 #include "data/treasure.h"
+#include "data/jobs.h"
+#include "data/stats.h"
+#include "data/abilities.h"
+#include "data/commands.h"
 #include "data/achievements.h"
