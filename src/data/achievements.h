@@ -23,6 +23,7 @@
 //   leaving the cave (stairs up from B1, return item, return gate), after the
 //   switch to the town screen and before the return report:
 //       3, 4, 5, 10, 11, 12, 16, 17, 18
+//   and, leaving through a return gate, after those: queueSecondQuestNotice(w)
 //   a victory, before experience is paid:
 //       datjissekiFloor(w, FloorFiveWins), datjissekiFloor(w, FloorZeroTurn),
 //       datjissekiFloor(w, FloorPartyOfOne), 32
