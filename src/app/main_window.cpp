@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QPainter>
 
@@ -55,6 +56,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     btsave2(*game_, SettingsWrite);
     event->accept();
+    QCoreApplication::quit();  // the game ends with its window
 }
 
 }  // namespace cw
