@@ -5,8 +5,10 @@
 
 #include "platform/services.h"
 #include "shell/game_state.h"
+#include "shell/resource_table.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 namespace cw {
@@ -53,6 +55,9 @@ public:
 
     // The drawing context of offscreen buffer b (the picture itself carries the pen).
     Picture& offg(int b);
+
+    // The resource pictures, loaded on first use and kept (shell/resources.h).
+    std::array<PicturePtr, ResourceCount> bundlePictures{};
 
 private:
     Services svc_;

@@ -1,0 +1,57 @@
+#include "shell/resources.h"
+
+#include "shell/game_window.h"
+
+#include <QString>
+
+namespace cw {
+
+Picture* bundlePicture(Window1& w, Res r) {
+    const auto i = static_cast<std::size_t>(r);
+    PicturePtr& cached = w.bundlePictures.at(i);
+    if (!cached) {
+        const ResourceInfo& info = ResourceTable[i];
+        const QString file = QString::fromUtf8(info.file.data(), qsizetype(info.file.size()));
+        // A missing or unreadable file leaves the cache empty: the next call tries again.
+        cached = Picture::load(w.path(QStringLiteral("resources/") + file), info.white);
+    }
+    return cached.get();
+}
+
+#define CW_BUNDLE_PICTURE(name) \
+    Picture* name(Window1& w) { return bundlePicture(w, Res::name); }
+
+CW_BUNDLE_PICTURE(CPGF)
+CW_BUNDLE_PICTURE(face)
+CW_BUNDLE_PICTURE(OBJ)
+CW_BUNDLE_PICTURE(tyeki)
+CW_BUNDLE_PICTURE(tool)
+CW_BUNDLE_PICTURE(itemgf)
+CW_BUNDLE_PICTURE(iroiro)
+CW_BUNDLE_PICTURE(icon)
+CW_BUNDLE_PICTURE(ie)
+CW_BUNDLE_PICTURE(fukuro)
+CW_BUNDLE_PICTURE(titlegf)
+CW_BUNDLE_PICTURE(atamanage)
+CW_BUNDLE_PICTURE(botoru)
+CW_BUNDLE_PICTURE(bushi)
+CW_BUNDLE_PICTURE(daikon)
+CW_BUNDLE_PICTURE(FPS)
+CW_BUNDLE_PICTURE(furanken)
+CW_BUNDLE_PICTURE(hitosarai)
+CW_BUNDLE_PICTURE(madoushi)
+CW_BUNDLE_PICTURE(mukade)
+CW_BUNDLE_PICTURE(neko)
+CW_BUNDLE_PICTURE(nowloading)
+CW_BUNDLE_PICTURE(clickstart)
+CW_BUNDLE_PICTURE(eventgf1)
+CW_BUNDLE_PICTURE(CAVE)
+CW_BUNDLE_PICTURE(INNgf)
+CW_BUNDLE_PICTURE(mehtab3)
+CW_BUNDLE_PICTURE(mehtab2)
+CW_BUNDLE_PICTURE(mehtab1)
+CW_BUNDLE_PICTURE(purlo)
+
+#undef CW_BUNDLE_PICTURE
+
+}  // namespace cw
