@@ -1,20 +1,66 @@
-// The game's entry point: the Qt application and the main window.
+// The game's entry point.
+//
+//   cryptwright [--root DIR]                          play
+//   cryptwright --script FILE [--root DIR] [--seed N] run a script headless
 
 #include "app/main_window.h"
+#include "shell/script_driver.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
+#include <QGuiApplication>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+struct Options {
+    QString root;
+    QString script;
+    std::uint64_t seed = 1;
+    bool ok = true;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    o.root = qEnvironmentVariable("CRYPTWRIGHT_ROOT");
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--root" && hasValue) o.root = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--script" && hasValue) o.script = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--seed" && hasValue) {
+            try {
+                o.seed = std::stoull(argv[++i]);
+            } catch (...) {
+                o.ok = false;
+            }
+        } else {
+            o.ok = false;
+        }
+    }
+    return o;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const Options opt = parse(argc, argv);
+    if (!opt.ok) {
+        std::cerr << "usage: cryptwright [--root DIR] [--script FILE [--seed N]]\n";
+        return 2;
+    }
+    if (!opt.script.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
+        return cw::runScript(opt.script, root, opt.seed, std::cout, std::cerr);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cryptwright"));
-    QString root = qEnvironmentVariable("CRYPTWRIGHT_ROOT");
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--root")) root = args[i + 1];
-    if (root.isEmpty()) root = QCoreApplication::applicationDirPath();
-
+    const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
     cw::MainWindow window(root);
     window.show();
     return app.exec();

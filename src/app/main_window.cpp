@@ -4,13 +4,89 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "shell/tick.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace cw {
+
+// The drawing canvas covering the whole window below the menu bar. A system
+// repaint shows the composed scene (buffer 0); a frame the tick presents is
+// shown as it is until the next one.
+class Canvas1 : public QWidget {
+public:
+    explicit Canvas1(MainWindow* owner) : QWidget(owner), owner_(owner) {
+        setObjectName(QStringLiteral("Canvas1"));
+        setFixedSize(800, 600);
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void show(const QImage& frame) {
+        frame_ = frame;
+        presented_ = true;
+        repaint();
+    }
+
+    bool held = false;  // a claimed press: drags follow while the button is down
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (presented_) {
+            p.drawImage(0, 0, frame_);
+            presented_ = false;
+        } else if (owner_->game_ && owner_->game_->offp[BaseFrame]) {
+            p.drawImage(0, 0, owner_->game_->offp[BaseFrame]->image());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        const bool contextual = e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier);
+        const QPoint p = e->position().toPoint();
+        held = canvas1MouseDown(*owner_->game_, p.x(), p.y(), contextual);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (held && (e->buttons() & Qt::LeftButton)) {
+            const QPoint p = e->position().toPoint();
+            canvas1MouseDrag(*owner_->game_, p.x(), p.y());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { held = false; }
+    void wheelEvent(QWheelEvent* e) override {
+        // Qt reports a turn away from the user as positive; the game counts
+        // a turn towards the user as the positive step.
+        const int dy = e->angleDelta().y();
+        const int step = dy > 0 ? -1 : dy < 0 ? 1 : 0;
+        const QPoint p = e->position().toPoint();
+        canvas1MouseWheel(*owner_->game_, p.x(), p.y(), 0, step);
+    }
+
+private:
+    MainWindow* owner_;
+    QImage frame_;
+    bool presented_ = false;
+};
+
+namespace {
+
+class CanvasPointer : public Pointer {
+public:
+    explicit CanvasPointer(const QWidget* canvas) : canvas_(canvas) {}
+    QPoint pos() const override { return canvas_->mapFromGlobal(QCursor::pos()); }
+
+private:
+    const QWidget* canvas_;
+};
+
+}  // namespace
 
 MainWindow::MainWindow(const QString& root) {
     setWindowTitle(QStringLiteral("Cryptwright"));
@@ -22,41 +98,64 @@ MainWindow::MainWindow(const QString& root) {
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
 
-    canvas_ = new QWidget(this);
-    canvas_->setObjectName(QStringLiteral("Canvas1"));
-    canvas_->setFixedSize(800, 600);
-    canvas_->setFocusPolicy(Qt::NoFocus);
-    canvas_->installEventFilter(this);
+    canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
+    setFocusPolicy(Qt::StrongFocus);
+    pointer_ = std::make_unique<CanvasPointer>(canvas_);
 
     Services s;
     s.clock = &clock_;
     s.random = &random_;
     s.keyboard = &keys_;
+    s.pointer = pointer_.get();
     s.sound = &sound_;
     s.host = this;
     game_ = std::make_unique<Window1>(s, root);
     eventOpen(*game_);
+
+    // The tick: 20 ms, switched off while a tick runs; the first one comes
+    // only after the open event has returned.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start(20);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::checkVolumeItem(int i) { menu_->checkVolumeItem(i); }
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == canvas_ && event->type() == QEvent::Paint) {
-        QPainter p(canvas_);
-        if (game_ && game_->offp[BaseFrame]) p.drawImage(0, 0, game_->offp[BaseFrame]->image());
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+void MainWindow::tick() {
+    timer_.stop();
+    if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
+    timer1Action(*game_);
+    timer_.start(20);
 }
 
+void MainWindow::checkVolumeItem(int i) { menu_->checkVolumeItem(i); }
+
+void MainWindow::present(const Picture& frame) { canvas_->show(frame.image()); }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    timer_.stop();
     btsave2(*game_, SettingsWrite);
     event->accept();
-    QCoreApplication::quit();  // the game ends with its window
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, true)) QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!keys_.handle(*event, false)) QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        game_->ddd(WindowInactive) = active ? 0 : 1;
+        if (!active) keys_.releaseAll();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace cw

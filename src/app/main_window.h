@@ -1,38 +1,49 @@
 #pragma once
-// The Qt window hosting the game: the menu bar over an 800 x 600 canvas showing
-// the game's frame.
+// The Qt window hosting the game: the menu bar over an 800 x 600 canvas. It
+// drives the game's 20 ms tick, hands it the canvas's mouse events and the
+// keys, and shows the frames the game presents.
 
 #include "platform/qt_services.h"
 #include "shell/game_window.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 namespace cw {
 
 class MenuBar1;
+class Canvas1;
 
 class MainWindow : public QMainWindow, public Host {
 public:
     explicit MainWindow(const QString& root);
     ~MainWindow() override;
 
-    // Host: the single check mark of the volume menu.
+    // Host
     void checkVolumeItem(int i) override;
+    void present(const Picture& frame) override;
 
 protected:
-    // The canvas's own events (paint) are handled here.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing the window writes the settings file.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    friend class Canvas1;
+    void tick();
+
     SystemClock clock_;
     SystemRandom random_;
     KeyTracker keys_;
     QtSound sound_;
+    std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;
-    QWidget* canvas_ = nullptr;  // Canvas1: exactly 800 x 600, below the menu bar
+    Canvas1* canvas_ = nullptr;
+    QTimer timer_;
     std::unique_ptr<Window1> game_;
 };
 

@@ -1,8 +1,31 @@
 // Controller operations still to be built; the shell already calls them.
 #include "controller/controller.h"
 
+#include "shell/game_window.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+
 namespace cw {
 
 void btmaus1(Window1&, int) {}
+
+bool nameDialogAccept(Window1& w, const std::string& name) {
+    const int n = lenChars(name);
+    if (n < 1 || n > 6) {
+        knoto(w, 123);
+        return false;
+    }
+    w.gomi(EditName) = name;
+    w.ddd(LoopPaused) = 0;
+    w.ddd(RedrawRequest) = 1;
+    return true;
+}
+
+void nameDialogRandom(Window1& w) {
+    w.ddd(LoopPaused) = 0;
+    w.ddd(RedrawRequest) = 1;
+}
+
+void nameDialogDismiss(Window1& w) { w.ddd(LoopPaused) = 0; }
 
 }  // namespace cw

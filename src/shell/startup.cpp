@@ -2,9 +2,17 @@
 
 #include "shell/drawing.h"
 #include "shell/game_window.h"
+#include "shell/helpers.h"
+#include "shell/resources.h"
 #include "shell/settings.h"
+#include "shell/text.h"
 
 namespace cw {
+
+void aho0401(Window1& w) {
+    const QDate today = w.clock().today();
+    w.ddd(AprilFirstFlag) = (today.month() == 4 && today.day() == 1) ? 1 : 0;
+}
 
 void eventOpen(Window1& w) {
     // 1. Layout constants.
@@ -21,6 +29,10 @@ void eventOpen(Window1& w) {
     knoff(w, 800, 600, ShownFrame, 0);
     knoff(w, 360, 360, BattleBackdrop, 0);
     knoff(w, 900, 200, SpriteSheet, 0);
+    // 3. Cache the pictures the first screens need (drawn onto the shown frame,
+    //    which the first tick covers).
+    for (Picture* (*accessor)(Window1&) : {iroiro, itemgf, OBJ, CPGF, face, icon, eventgf1})
+        if (Picture* pic = accessor(w)) w.offg(ShownFrame).drawPicture(*pic, 0, 0);
     // 4. Defaults.
     w.ddd(CurrentSaveSlot) = -1;
     for (int i = 0; i < 3; ++i) w.ptd(PartySlot0 + i) = -1;
@@ -29,6 +41,12 @@ void eventOpen(Window1& w) {
     w.ddd(AbilityCapacity) = 6;
     w.ptd(BagLastIndex) = 15;
     w.ptd(PartyGold) = 100;
+    // 5. The April-1 face.
+    aho0401(w);
+    // 6. A fresh expedition (rolled over the still empty cave map).
+    knhreset(w);
+    // 7. A tips page of its own.
+    w.ddd(TipsPage) = toInt(w.rnd() * 6);
     // 8. The loading screen comes first.
     w.ver(ScreenCode) = ScreenLoading;
     w.ddd(LoadingStep) = -1;

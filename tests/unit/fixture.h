@@ -28,13 +28,14 @@ struct GameFixture {
         s.pointer = &pointer;
         s.sound = &sound;
         w = std::make_unique<Window1>(s, dir.path());
-        if (open) {
-            // Start-up rolls the expedition's cell states: let those draws come
-            // from a seeded stream, then make every later draw a scripted one.
-            random.allowFallback(1);
-            eventOpen(*w);
-            random.strict();
-        }
+        if (open) openGame(*w);
+    }
+    // Start-up rolls the expedition's cell states: those draws come from a
+    // seeded stream, and every later draw must be a scripted one.
+    void openGame(Window1& game) {
+        random.allowFallback(1);
+        eventOpen(game);
+        random.strict();
     }
     Window1& game() { return *w; }
 };

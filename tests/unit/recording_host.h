@@ -21,7 +21,7 @@ struct HostedGame : GameFixture {
     Window1& make(bool open) {
         Services s{&clock, &random, &keys, &pointer, &sound, &host};
         hosted = std::make_unique<Window1>(s, dir.path());
-        if (open) eventOpen(*hosted);
+        if (open) openGame(*hosted);
         return *hosted;
     }
 };

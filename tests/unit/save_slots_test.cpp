@@ -362,7 +362,7 @@ TEST(SaveSlots, FailedWriteKeepsTheOldSlot) {
 
     test::GameFixture f;
     Window1 w(Services{&f.clock, &f.random, &f.keys, &f.pointer, &f.sound, nullptr}, root);
-    eventOpen(w);
+    f.openGame(w);
     EXPECT_FALSE(btsave(w, SlotSave, 0));
     EXPECT_EQ(w.ver(DialogId), DlgNotice);
     EXPECT_EQ(w.gomi(NoticeText), kCannotCreate);

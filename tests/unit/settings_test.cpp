@@ -97,7 +97,7 @@ TEST(Settings, UnreadableFilesAreIgnoredSilently) {
         w.setd(VolumeStep) = 2;
         w.setd(SecondQuestUnlocked) = 1;
         w.setd(5) = 9;
-        eventOpen(w);
+        f.openGame(w);
         EXPECT_EQ(w.setd(VolumeStep), 0);
         EXPECT_EQ(w.setd(SecondQuestUnlocked), 0);
         EXPECT_EQ(w.setd(5), 9);
