@@ -3,6 +3,4 @@
 
 namespace cw {
 
-void syssl(Window1&) {}
-
 }  // namespace cw
