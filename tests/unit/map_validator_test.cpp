@@ -293,10 +293,6 @@ TEST_P(MapValidator, FileSizeTagAndValueRanges) {
     ASSERT_EQ(m.raw.size(), MapFileLength) << "missing or wrong size: " << m.name;
     EXPECT_EQ(m.raw.left(12), QByteArray("endless cave"));
 
-    std::ofstream review(std::string(CW_BUILD_DIR) + "/maps/" + m.name.substr(0, m.name.find('.')) +
-                         ".review.txt");
-    review << render(m);
-
     for (int fl = 0; fl < CaveFloors; ++fl)
         for (int x = 0; x < N; ++x)
             for (int y = 0; y < N; ++y) {
@@ -319,6 +315,18 @@ TEST_P(MapValidator, FileSizeTagAndValueRanges) {
                     EXPECT_NE(fl, CaveFloors - 1) << "stairs down on the last floor";
                 }
             }
+}
+
+// What the game reads, drawn in the map source notation, for a reviewer to
+// compare with the source and to walk through by eye.
+TEST_P(MapValidator, WritesTheFloorsForReview) {
+    ShippedMap m(fileOf(GetParam()), GetParam());
+    ASSERT_EQ(m.raw.size(), MapFileLength);
+    const std::string path =
+        std::string(CW_BUILD_DIR) + "/maps/" + m.name.substr(0, m.name.find('.')) + ".review.txt";
+    std::ofstream review(path, std::ios::trunc);
+    review << render(m);
+    EXPECT_TRUE(review.good()) << path;
 }
 
 TEST_P(MapValidator, WallsAndDoorsStandOnBothSides) {
