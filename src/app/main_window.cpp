@@ -126,8 +126,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
     timer_.stop();
-    if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
     timer1Action(*game_);
+    // A held, claimed button keeps sending drags, also while the pointer rests.
+    if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
     timer_.start(20);
 }
 

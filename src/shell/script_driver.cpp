@@ -289,8 +289,9 @@ private:
 
     void tick() {
         clock_.ms += 20;
-        if (held_) canvas1MouseDrag(*game_, pointer_.p.x(), pointer_.p.y());
         timer1Action(*game_);
+        // A held, claimed button keeps sending drags: one arrives before the next tick.
+        if (held_) canvas1MouseDrag(*game_, pointer_.p.x(), pointer_.p.y());
     }
 
     static Key keyByName(const std::string& n) {
