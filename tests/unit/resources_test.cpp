@@ -2,6 +2,7 @@
 // missing picture, white transparency, and the pictures this build rendered.
 #include "fixture.h"
 #include "shell/drawing.h"
+#include "shell/frames.h"
 #include "shell/resource_table.h"
 #include "shell/resources.h"
 
@@ -76,8 +77,9 @@ TEST_F(Resources, TheTableNamesThirtyPicturesWithSixteenWhite) {
     for (Res r : {Res::CPGF, Res::OBJ, Res::tyeki, Res::tool})
         EXPECT_TRUE(resourceInfo(r).file.ends_with(".png")) << resourceInfo(r).file;
     for (const auto& r : ResourceTable) {
-        if (r.accessor != "CPGF" && r.accessor != "OBJ" && r.accessor != "tyeki" && r.accessor != "tool")
+        if (r.accessor != "CPGF" && r.accessor != "OBJ" && r.accessor != "tyeki" && r.accessor != "tool") {
             EXPECT_TRUE(r.file.ends_with(".PNG")) << r.file;
+        }
     }
     for (Res r : {Res::tool, Res::atamanage, Res::purlo, Res::nowloading, Res::clickstart})
         EXPECT_FALSE(resourceInfo(r).white) << resourceInfo(r).accessor;
@@ -188,7 +190,8 @@ TEST(ShippedPictures, RenderedAtTheirTableSizes) {
 
 TEST(ShippedPictures, InterfacePicturesAreRendered) {
     // The interface pictures the frames, the map tool and the panels cut from.
-    for (Res r : {Res::iroiro})
+    for (Res r : {Res::iroiro, Res::OBJ, Res::tool, Res::tyeki, Res::mehtab1, Res::mehtab2, Res::mehtab3,
+                  Res::CPGF, Res::icon})
         EXPECT_TRUE(QFileInfo::exists(builtPicture(resourceInfo(r)))) << resourceInfo(r).file;
 }
 
@@ -311,6 +314,112 @@ TEST(ShippedPictures, ContactSheetForReview) {
     }
     p.end();
     EXPECT_TRUE(sheet.save(QStringLiteral(CW_BUILD_DIR "/contact_sheet.png")));
+}
+
+// The interface pictures in use, as the panels place them, for review.
+TEST(ShippedPictures, InterfaceSampleForReview) {
+    test::GameFixture f;
+    Window1& w = f.game();
+    QDir().mkpath(f.dir.filePath(QStringLiteral("resources")));
+    for (const auto& r : ResourceTable)
+        QFile::copy(builtPicture(r), f.dir.filePath(QStringLiteral("resources/") + qs(r.file)));
+    ASSERT_NE(OBJ(w), nullptr);
+    Picture& g = w.offg(BaseFrame);
+    auto cell = [&](Picture* pic, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+        if (pic) g.drawPicture(*pic, x, y, w, h, sx, sy, sw, sh);
+    };
+    auto obj = [&](int n, int x, int y, int size = 24) {
+        cell(OBJ(w), x, y, size, size, 24 * (n % 5), 24 * (n / 5), 24, 24);
+    };
+    knnuri(w, 0, 0, 400, 600, BaseFrame, FillBlack);
+    knnuri(w, 400, 0, 400, 600, BaseFrame, FillLightGrey);
+
+    // Cave: view floor, chests at their sizes, the movement pad.
+    g.setPen(255, 255, 255);
+    g.drawLine(0, 143, 359, 143);
+    g.setPen(0, 0, 0);
+    obj(5, 20, 120); obj(8, 52, 112, 32); obj(6, 92, 96, 48);
+    cell(OBJ(w), 150, 96, 24, 48, 12, 24, 12, 24);
+    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
+    knstr(w, "現在地：洞窟の地下1階", 16, 20, 0, BaseFrame);
+    const int pad[4][3] = {{330, 300, 20}, {300, 330, 22}, {330, 330, 21}, {360, 330, 23}};
+    for (const auto& p : pad) {
+        knwaku(w, p[0] - 100, p[1] - 120, 30, 30, 0, 0, BaseFrame);
+        obj(p[2], p[0] - 97, p[1] - 117);
+    }
+    // Stairs and gate dialogs: the cells doubled in a picture frame.
+    knwaku(w, 200, 20, 60, 60, 0, 0, BaseFrame); obj(2, 206, 26, 48);
+    knwaku(w, 270, 20, 60, 60, 0, 0, BaseFrame); obj(1, 276, 26, 48);
+    knwaku(w, 335, 20, 60, 60, 0, 0, BaseFrame); obj(15, 341, 26, 48);
+    // Hover arrows on list lines, a level box, ailment icons, item lines.
+    knwaku(w, 10, 250, 200, 90, 0, 0, BaseFrame);
+    cell(iroiro(w), 13, 260, 8, 10, 17, 32, 8, 10);
+    knstr(w, "洞窟へ", 24, 270, 0, BaseFrame);
+    for (int i = 0; i < 3; ++i) {
+        const int cells[3] = {0, 9, 24};
+        cell(icon(w), 24, 278 + 20 * i, 14, 14, 14 * cells[i], 0, 14, 14);
+        knstr(w, i == 0 ? "ロングソード" : i == 1 ? "魔術書" : "薬草", 42, 290 + 20 * i, 0, BaseFrame);
+    }
+    knwaku(w, 230, 250, 50, 30, 0, 0, BaseFrame);
+    cell(iroiro(w), 247, 255, 9, 6, 21, 120, 9, 6);
+    knstr(w, "07", 258, 265, 0, BaseFrame);
+    knwaku(w, 290, 250, 50, 30, 0, 1, BaseFrame);
+    cell(iroiro(w), 307, 255, 9, 6, 56, 120, 9, 6);
+    knwaku(w, 220, 300, 170, 30, 0, 0, BaseFrame);
+    for (int i = 0; i < 8; ++i) cell(CPGF(w), 225 + 20 * i, 305, 20, 20, 20 * i, 0, 20, 20);
+    for (int i = 0; i < 25; ++i) cell(icon(w), 10 + 15 * i, 360, 14, 14, 14 * i, 0, 14, 14);
+
+    // Map tool: grid cells with tile, objects, warp numbers, walls, doors, arrows.
+    g.setPen(180, 180, 180);
+    g.fillRect(400, 0, 400, 400);
+    const int icons[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14};
+    for (int i = 0; i < 14; ++i) {
+        const int x = 430 + 24 * (i % 7), y = 10 + 24 * (i / 7);
+        obj(0, x, y);
+        if (icons[i] > 0) obj(icons[i], x, y);
+        if (icons[i] == 13 || icons[i] == 14) knstr(w, "3", x + 8, y + 22, 1, BaseFrame);
+    }
+    for (int i = 0; i < 21; ++i) obj(0, 430 + 24 * (i % 7), 58 + 24 * (i / 7));
+    g.setPen(255, 100, 100); g.fillRect(431, 59, 22, 22); g.setPen(0, 0, 0);
+    obj(5, 430, 58);
+    g.setPen(0, 0, 0);
+    g.fillRect(454, 57, 24, 2); g.fillRect(453, 58, 2, 24);
+    g.setPen(120, 30, 30); g.fillRect(460, 55, 12, 6); g.setPen(0, 0, 0);
+    obj(20, 454, 46);
+    g.fillRect(502, 82, 24, 2);
+    g.setPen(120, 30, 30); g.fillRect(508, 80, 12, 6); g.setPen(0, 0, 0);
+    obj(21, 502, 71);
+    cell(OBJ(w), 526 + 8, 82 + 0, 8, 7, 104, 96, 8, 7);
+    cell(OBJ(w), 526 + 8, 82 + 17, 8, 7, 104, 113, 8, 7);
+    cell(OBJ(w), 526, 82 + 8, 7, 8, 96, 104, 7, 8);
+    cell(OBJ(w), 526 + 17, 82 + 8, 7, 8, 113, 104, 7, 8);
+
+    // Floor selector, tool palette, help box.
+    knwaku(w, 700, 400, 100, 40, 0, 2, BaseFrame);
+    knwaku(w, 702, 408, 24, 24, 0, 2, BaseFrame); obj(20, 702, 408);
+    knwaku(w, 774, 408, 24, 24, 0, 2, BaseFrame); obj(21, 774, 408);
+    knstr(w, "B1", 750, 425, 16, BaseFrame);
+    knwaku(w, 740, 440, 54, 130, 0, 2, BaseFrame);
+    cell(tool(w), 745, 445, 24, 144, 0, 0, 24, 144);
+    g.setPen(100, 100, 255); g.fillRect(758, 530, 10, 10); g.setPen(0, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        knwaku(w, 770, 449 + 24 * i, 18, 18, 0, 2, BaseFrame);
+        if (i != 2) cell(tyeki(w), 770, 446 + 24 * i, 18, 18, 0, 0, 18, 18);
+    }
+    g.setPen(255, 0, 0); g.drawRect(745, 445 + 24 * 3, 23, 23); g.setPen(0, 0, 0);
+    knwaku(w, 700, 480, 34, 106, 40, 0, BaseFrame);
+    knwaku(w, 425, 425, 275, 170, 0, 2, BaseFrame);
+    cell(mehtab1(w), 426, 407, 156, 22, 0, 0, 156, 22);
+    knstr(w, "マップツールの使い方", 436, 425, 6, BaseFrame);
+    const int shown = 1;
+    for (int off : {3, -3, 2, -2, 1, -1}) {
+        const int p = shown + off;
+        if (p >= 0 && p <= 3) cell(mehtab2(w), 407, 433 + 34 * p, 18, 46, 0, 0, 18, 46);
+    }
+    cell(mehtab3(w), 407, 433 + 34 * shown, 21, 49, 0, 0, 21, 49);
+    for (int k = 0; k < 4; ++k) knstr(w, std::to_string(k + 1), 414, 460 + 34 * k, 6, BaseFrame);
+    knstr(w, "・壁（ライン）を引く", 436, 445, 6, BaseFrame);
+    EXPECT_TRUE(g.image().save(QStringLiteral(CW_BUILD_DIR "/interface_sample.png")));
 }
 
 }  // namespace
