@@ -4,9 +4,10 @@
 # src/shell/resource_table.h (the one place that lists them).
 #
 # A drawing whose name is not in the table stops the configuration; a drawing
-# of the wrong size stops the build. A picture without a drawing is reported;
-# with CW_REQUIRE_ALL_PICTURES it stops the configuration too.
-option(CW_REQUIRE_ALL_PICTURES "Stop when a resource picture has no drawing" OFF)
+# of the wrong size stops the build; a picture without a drawing stops the
+# configuration (CW_REQUIRE_ALL_PICTURES=OFF only reports it, for work on a
+# tree where a drawing is still being made).
+option(CW_REQUIRE_ALL_PICTURES "Stop when a resource picture has no drawing" ON)
 
 add_executable(cw_render_pictures ${PROJECT_SOURCE_DIR}/tools/render_pictures.cpp)
 target_include_directories(cw_render_pictures PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -37,6 +37,8 @@ struct ResourceInfo {
 inline constexpr std::size_t ResourceCount = 30;
 
 // The sizes are the least that every rectangle the painters cut fits in.
+// One picture a line, in exactly this form: the build reads the file names
+// from here (cmake/content_pictures.cmake).
 inline constexpr std::array<ResourceInfo, ResourceCount> ResourceTable{{
     // ailment icons: 8 cells of 20 x 20 in one row
     {"CPGF", "CPGF.png", 160, 20, true},

@@ -18,6 +18,11 @@ Picture* bundlePicture(Window1& w, Res r) {
     return cached.get();
 }
 
+void drawPictureCell(Window1& w, int b, Picture* pic, int x, int y, int width, int height,
+                     int sx, int sy, int sw, int sh) {
+    if (pic) w.offg(b).drawPicture(*pic, x, y, width, height, sx, sy, sw, sh);
+}
+
 #define CW_BUNDLE_PICTURE(name) \
     Picture* name(Window1& w) { return bundlePicture(w, Res::name); }
 

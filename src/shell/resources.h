@@ -18,6 +18,12 @@ class Window1;
 // The picture r, loading it on first use; nullptr while it cannot be read.
 Picture* bundlePicture(Window1& w, Res r);
 
+// Draws the source rectangle of pic into the rectangle of buffer b (scaled when
+// the sizes differ, white see-through for the white pictures); a missing
+// picture draws nothing.
+void drawPictureCell(Window1& w, int b, Picture* pic, int x, int y, int width, int height,
+                     int sx, int sy, int sw, int sh);
+
 Picture* CPGF(Window1& w);        // ailment icons, 20 x 20 cells in a row
 Picture* face(Window1& w);        // portraits, 80 x 80, ten a row
 Picture* OBJ(Window1& w);         // icon sheet, 24 x 24 cells, five a row

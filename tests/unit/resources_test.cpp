@@ -161,6 +161,15 @@ TEST_F(Resources, WhiteIsTransparentOnlyForTheWhitePictures) {
     EXPECT_EQ(test::rgbAt(w, BaseFrame, 11, 11), RGB(254, 254, 254));
     EXPECT_EQ(test::rgbAt(w, BaseFrame, 12, 11), RGB(40, 20, 10));
     EXPECT_EQ(test::rgbAt(w, BaseFrame, 20, 10), RGB(255, 255, 255));
+
+    // Drawing a picture that is missing draws nothing (and does not fail).
+    knnuri(w, 0, 0, 50, 50, BaseFrame, FillRed);
+    drawPictureCell(w, BaseFrame, face(w), 0, 0, 40, 40, 0, 0, 80, 80);
+    EXPECT_EQ(test::rgbAt(w, BaseFrame, 5, 5), RGB(255, 0, 0));
+    drawPictureCell(w, BaseFrame, CPGF(w), 0, 0, 12, 8, 0, 0, 6, 4);  // doubled
+    EXPECT_EQ(test::rgbAt(w, BaseFrame, 4, 2), RGB(40, 20, 10));
+    EXPECT_EQ(test::rgbAt(w, BaseFrame, 5, 3), RGB(40, 20, 10));
+    EXPECT_EQ(test::rgbAt(w, BaseFrame, 0, 0), RGB(255, 0, 0));
 }
 
 // The pictures this build rendered from assets/pictures/.
@@ -185,7 +194,7 @@ TEST(ShippedPictures, RenderedAtTheirTableSizes) {
         EXPECT_EQ(img.height(), r.height) << r.file;
         EXPECT_FALSE(img.hasAlphaChannel()) << r.file << " should be flattened";
     }
-    EXPECT_GT(found, 0);
+    EXPECT_EQ(found, 30) << "every resource picture ships";
 }
 
 TEST(ShippedPictures, InterfacePicturesAreRendered) {
