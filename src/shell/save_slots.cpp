@@ -83,7 +83,7 @@ void readInts(ByteReader& in, std::vector<i32>& into, std::size_t n) {
     for (auto& v : into) v = in.int32();
 }
 
-// Reads the player's map and the tool flags (the blocks a map load needs).
+// Reads the player's map and the tool flags.
 void decodeMapBlocks(ByteReader& in, SlotContents& s) {
     readInts(in, s.mdat, decltype(Window1::mdat)::size());
     const std::string flags = in.bytes(9);
@@ -167,14 +167,11 @@ bool loadSlot(Window1& w, const QString& path, int mode) {
     in.bytes(kTagLength);
     SlotContents s;
     decodeMapBlocks(in, s);
-    if (mode == SlotLoadMap) {
-        if (!in.ok()) return false;
-        applyMapBlocks(w, s);
-        return true;
-    }
     decodeRest(in, s);
-    if (!in.ok()) return false;  // a short file changes nothing
+    // A short or damaged file changes nothing, also when only its map is wanted.
+    if (!in.ok()) return false;
     applyMapBlocks(w, s);
+    if (mode == SlotLoadMap) return true;
     applyRest(w, s);
     syssl(w);
     return true;

@@ -247,18 +247,19 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
     longName[40135] = char(0x7F);
     QByteArray noTag = good;
     noTag[0] = 't';  // the tag is compared exactly
-    // A file without the tag is not read but still re-reads the cave map; a
-    // file with the tag that ends early changes nothing at all.
-    struct Case { const char* what; QByteArray bytes; bool mapLoads; bool tagged; };
+    // A file without the tag is not read but a full load still re-reads the cave
+    // map; a file with the tag that ends early changes nothing at all, in either
+    // kind of load, even when its map blocks are whole.
+    struct Case { const char* what; QByteArray bytes; bool tagged; };
     const Case cases[] = {
-        {"empty", QByteArray(), false, false},
-        {"wrong tag", noTag, false, false},
-        {"tag only", good.left(6), false, true},
-        {"map cut short", good.left(36014), false, true},
-        {"ends after the flags", good.left(36015), true, true},
-        {"ends inside the names", good.left(40140), true, true},
-        {"last byte missing", good.left(good.size() - 1), true, true},
-        {"name length too long", longName, true, true},
+        {"empty", QByteArray(), false},
+        {"wrong tag", noTag, false},
+        {"tag only", good.left(6), true},
+        {"map cut short", good.left(36014), true},
+        {"ends after the flags", good.left(36015), true},
+        {"ends inside the names", good.left(40140), true},
+        {"last byte missing", good.left(good.size() - 1), true},
+        {"name length too long", longName, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,9 +269,10 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
         EXPECT_TRUE(before == SavedState(w));
         EXPECT_EQ(w.mdat2(0, 0, 0, 0), c.tagged ? 0 : 3);
         w.mdat2(0, 0, 0, 0) = 0;
-        EXPECT_EQ(btsave(w, SlotLoadMap, 0), c.mapLoads);
-        if (c.mapLoads) fillSaved(w, 6), w.ptd(QuestVariant) = 0;  // put the map back
+        EXPECT_FALSE(btsave(w, SlotLoadMap, 0));
+        f.expectNoNotice();
         EXPECT_TRUE(before == SavedState(w));
+        EXPECT_EQ(w.mdat2(0, 0, 0, 0), 0);
     }
     // Bytes after a complete file are ignored.
     writeFile(f.slot(0), good + "tail");
