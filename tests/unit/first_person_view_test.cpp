@@ -12,7 +12,6 @@
 #include "shell/resources.h"
 #include "shell/tick.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace cw {
@@ -542,6 +541,7 @@ TEST(FirstPersonViewReview, ShippedCaveViews) {
         {"stairs_ahead", 0, 13, 2, 1, 0},
         {"floor2_chest", 1, 2, 1, 1, 0},
         {"floor3_gate_and_chest", 2, 6, 2, 1, 0},
+        {"floor10_empty_with_warning", 9, 0, 14, 1, 20},
     };
     for (int f = 0; f < CaveFloors; ++f)
         for (int x = 0; x < CaveSize; ++x)
