@@ -132,6 +132,8 @@ void MainWindow::tick() {
     timer_.start(20);
 }
 
+QWidget* MainWindow::canvas() const { return canvas_; }
+
 void MainWindow::checkVolumeItem(int i) { menu_->checkVolumeItem(i); }
 
 void MainWindow::present(const Picture& frame) { canvas_->show(frame.image()); }

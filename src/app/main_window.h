@@ -21,6 +21,9 @@ public:
     explicit MainWindow(const QString& root);
     ~MainWindow() override;
 
+    Window1& game() { return *game_; }
+    QWidget* canvas() const;
+
     // Host
     void checkVolumeItem(int i) override;
     void present(const Picture& frame) override;

@@ -1,0 +1,76 @@
+#include "app/menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace cw {
+namespace {
+
+struct Entry { QString text; QKeySequence key; };
+
+std::vector<Entry> entries(QMenu* m) {
+    std::vector<Entry> out;
+    for (QAction* a : m->actions()) out.push_back({a->isSeparator() ? QStringLiteral("-") : a->text(), a->shortcut()});
+    return out;
+}
+
+TEST(MenuBar, MenusItemsAndShortcuts) {
+    MenuBar1 bar;
+    const auto menus = bar.actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("編集"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("音量"));
+
+    const auto file = entries(menus[0]->menu());
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0].text, QStringLiteral("終了"));
+
+    const std::vector<Entry> edit = {
+        {QStringLiteral("元に戻す"), QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {QStringLiteral("-"), {}},
+        {QStringLiteral("カット"), QKeySequence(QStringLiteral("Ctrl+X"))},
+        {QStringLiteral("コピー"), QKeySequence(QStringLiteral("Ctrl+C"))},
+        {QStringLiteral("貼り付け"), QKeySequence(QStringLiteral("Ctrl+V"))},
+        {QStringLiteral("削除"), {}},
+        {QStringLiteral("-"), {}},
+        {QStringLiteral("すべてを選択"), QKeySequence(QStringLiteral("Ctrl+A"))},
+    };
+    const auto got = entries(menus[1]->menu());
+    ASSERT_EQ(got.size(), edit.size());
+    for (std::size_t i = 0; i < edit.size(); ++i) {
+        EXPECT_EQ(got[i].text, edit[i].text) << i;
+        EXPECT_EQ(got[i].key, edit[i].key) << i;
+    }
+
+    const QStringList volume = {QStringLiteral("音量100%"), QStringLiteral("音量75%"), QStringLiteral("音量50%"),
+                                QStringLiteral("音量25%"), QStringLiteral("音なし")};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(bar.musicvol(i), nullptr);
+        EXPECT_EQ(bar.musicvol(i)->text(), volume[i]);
+        EXPECT_TRUE(bar.musicvol(i)->isCheckable());
+        EXPECT_FALSE(bar.musicvol(i)->isChecked());  // no item checked until the game says
+    }
+}
+
+TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
+    MenuBar1 bar;
+    std::vector<int> chosen;
+    bar.onVolume = [&](int i) {
+        chosen.push_back(i);
+        bar.checkVolumeItem(i);
+    };
+    bar.checkVolumeItem(0);
+    bar.musicvol(3)->trigger();
+    bar.musicvol(4)->trigger();
+    EXPECT_EQ(chosen, (std::vector<int>{3, 4}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(bar.musicvol(i)->isChecked(), i == 4) << i;
+    int quits = 0;
+    bar.onQuit = [&] { ++quits; };
+    bar.actions()[0]->menu()->actions()[0]->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace cw
