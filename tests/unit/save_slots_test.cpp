@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "file_helpers.h"
+
 #include <gtest/gtest.h>
 
 namespace cw {
@@ -15,16 +17,9 @@ const char* const kFolderInTheWay = "同名のディレクトリが！？";
 const char* const kLocked = "ファイルがロックされてる！？";
 const char* const kNotFound = "ファイルが見つからない！？";
 
-QByteArray readFile(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const QString& p, const QByteArray& b) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
-void lock(const QString& p) { QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }
+using test::readFile;
+using test::writeFile;
+using test::lock;
 
 // Expected file bytes, built by hand from the layout.
 struct Bytes {

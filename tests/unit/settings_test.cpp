@@ -5,20 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
+#include "file_helpers.h"
+
 #include <gtest/gtest.h>
 
 namespace cw {
 namespace {
 
-QByteArray readFile(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const QString& p, const QByteArray& b) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using test::readFile;
+using test::writeFile;
 QByteArray settingsBytes(std::initializer_list<std::int32_t> values, const char* tag = "TOVSET") {
     QByteArray b(tag);
     for (std::int32_t v : values)
