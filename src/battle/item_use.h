@@ -1,0 +1,18 @@
+#pragma once
+// Bag items used in battle or in the cave.
+
+namespace cw {
+
+class Window1;
+
+// The use of bag slot `slot` (clicked in battle or in the cave). False when the
+// use is refused here and now (nothing changes); true when it opened the
+// item-target panel, the return confirmation, or ran the item at once.
+bool btm1item(Window1& w, int slot);
+
+// Queues bag slot `slot` against `target` and computes it: counts the use for
+// the turn, opens the message panel, starts the playback (the item-target
+// panel calls this once a target is chosen).
+void btitemrun(Window1& w, int slot, int target);
+
+}  // namespace cw
