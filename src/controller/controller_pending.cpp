@@ -8,6 +8,9 @@
 namespace cw {
 
 void btmaus1(Window1&, int) {}
+void btmauskikan(Window1&) {}
+void openNameEntry(Window1& w) { w.host().openNameDialog(); }
+const NamePreset& namePreset(int) { static const NamePreset p{"アルト", 0, 1}; return p; }
 
 bool nameDialogAccept(Window1& w, const std::string& name) {
     const int n = lenChars(name);
