@@ -5,13 +5,19 @@ namespace cw {
 
 class Window1;
 
-// The subtitle under the title's black half.
-inline constexpr const char* TitleSubtitle = "地下十階の洞窟を、自分の手で地図に描いて進め";
+// The one-line subtitle over "(マッピング機能付き)".
+inline constexpr const char* TitleSubtitle = "一人称視点の洞窟探索RPG";
+inline constexpr const char* TitleMapping = "(マッピング機能付き)";
 inline constexpr const char* TitleVersion = "Cryptwright 1.01";
 
-// Paints both halves of the title: the black game half with the subtitle, the
-// light-grey map half with the title logo, and the version line.
-void paintTitleComposition(Window1& w);
+// Region id of the title's whole-window region.
+inline constexpr int TitleRegion = 1;
+
+// The title art: the black game half with the subtitle, the light-grey map
+// half with the title logo scaled into (488, 268, 224 x 64).
+void paintTitleArt(Window1& w);
+// The version line at the bottom right, the last touch of the composition.
+void paintTitleVersion(Window1& w);
 
 // Paints the title screen and registers its one whole-window region, which
 // the confirm and cancel keys activate too.
