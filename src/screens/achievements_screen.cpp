@@ -1,9 +1,76 @@
+// The achievements screen "実績".
 #include "screens/achievements_screen.h"
 
+#include "data/achievements.h"
+#include "data/item_lists.h"
+#include "screens/hover.h"
+#include "screens/shop.h"
+#include "shell/frames.h"
+#include "shell/drawing.h"
 #include "shell/game_window.h"
+#include "shell/regions.h"
 
 namespace cw {
 
-void paintAchievementsScreen(Window1&) {}
+namespace {
+
+constexpr int DisplayOrderList = 20;  // datiNo list 20: the achievements in display order
+constexpr int DisplayPositions = 50;
+constexpr int LinesPerPage = 16;
+constexpr int FirstLineRow = 4;       // focus-grid row of the first entry
+constexpr int HintBudget = 4;         // unearned achievements shown as hints
+
+}  // namespace
+
+void paintAchievementsScreen(Window1& w) {
+    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
+    knstr(w, "実績", 16, 20, 0, BaseFrame);
+    const int back = mlset(w, 150, 0, 150, 30, 0);
+    mlmoji(w, "戻る", 1, 1, back, HoverArrow, 0);
+
+    tabStripBehind(w, 3, 0, 70, TabLabelsPages);
+    const int list = mlset(w, 0, 70, 400, 330, 0);
+    const int page = w.verd(SubTab);
+    int hints = HintBudget;
+    for (int i = 0; i < DisplayPositions; ++i) {
+        const int a = datiNo(i, DisplayOrderList);
+        if (a < 0 || a > 49) continue;
+        const bool earned = w.pabflagd(a, AchievementEarned) == 1;
+        // The hint budget runs through every page in display order.
+        if (!earned) --hints;
+        if (i < page * LinesPerPage || i >= page * LinesPerPage + LinesPerPage) continue;
+        const int line = i % LinesPerPage + 1;
+        const int keyPos = FirstLineRow + i % LinesPerPage;
+        if (earned) {
+            mlmoji(w, datjisseki(w, 0, a), line, 100 + a, list, HoverAchievement, keyPos);
+        } else if (hints >= 0) {
+            mlmoji(w, datjisseki(w, 0, a), line, 100 + a, list, RegionDisabled + HoverArrow, keyPos);
+        } else {
+            mlmoji(w, "？？？？？？？？？", line, 100 + a, list, RegionDisabled + HoverArrow, keyPos);
+        }
+    }
+    tabStripFront(w, 3, 0, 70, TabLabelsPages);
+
+    if (w.setd(SecondQuestUnlocked) > 0 && page == 2) {
+        mlset(w, 5, 365, 390, 30, 0);
+        knstr(w, datjisseki(w, 0, SecondQuestNotice), 21, 385, 0, BaseFrame);
+        kntab(w, 0, 5, 365, 50, 0, BaseFrame);
+        knstr(w, "【番外】", 13, 362, 0, BaseFrame);
+    }
+
+    for (const int row : {1, 3, 49}) markListFocusRow(w, row);
+    const int info = mlset(w, 0, 400, 340, 50, 0);
+    if (info >= 0) w.sysd(InfoFrameRow) = info;
+
+    w.sysd(CancelRow) = mlmigi(w, 1);
+    w.keycont(KeyDown) = BindFocusDown;
+    w.keycont(KeyUp) = BindFocusUp;
+    w.keycont(KeyLeft) = BindFocusLeft;
+    w.keycont(KeyRight) = BindFocusRight;
+    w.keycont(KeyConfirm) = BindFocused;
+    w.keycont(KeyCancel) = w.sysd(CancelRow);
+    w.keycont(FirstFocusForward) = w.sysd(CancelRow);
+    w.keycont(FirstFocusBackward) = w.sysd(CancelRow);
+}
 
 }  // namespace cw

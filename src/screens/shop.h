@@ -21,4 +21,8 @@ void tabStripBehind(Window1& w, int count, int x0, int y, int labels);
 // (ids 2.., style 14, key row 2, the selected tab in key column 0).
 void tabStripFront(Window1& w, int count, int x0, int y, int labels);
 
+// Focus-grid marker 101 across row `row` of every column: a vertical move that
+// reaches that row goes on from column 0.
+void markListFocusRow(Window1& w, int row);
+
 }  // namespace cw
