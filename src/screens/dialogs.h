@@ -1,8 +1,7 @@
 #pragma once
-// The dialog panels. paintDialogPanel paints the panel of the open DialogId
-// over the screen just painted and makes only its regions live (the dialog
-// step of the full redraw, gf2wri, is exactly this call); each panel below is
-// one branch of it and can be called on its own.
+// The dialog panels. The dialog step of the full redraw (gf2wri) calls the
+// panel of the open DialogId over the screen just painted; each panel makes
+// only its own regions live.
 //
 // Every panel starts from an empty hit-region table (mlcls), registers its own
 // regions, key bindings, focus grid and cancel row, and draws into BaseFrame.
@@ -47,10 +46,6 @@ inline constexpr int DlgIdUsedSaveSlot0 = 120;  // save list: a used slot s is 1
 inline constexpr int DlgIdOverwriteYes = 3;
 inline constexpr int DlgIdOverwriteNo = 2;
 
-// The panel of DialogId; any other value (0 = no dialog) paints nothing and
-// leaves the screen's regions and key bindings live.
-void paintDialogPanel(Window1& w);
-
 // DialogId 1 and 2: climb or descend the stairs.
 void panelStairs(Window1& w);
 // DialogId 3: enter the cave.
@@ -71,9 +66,11 @@ void panelItemTarget(Window1& w);
 void panelSpellTarget(Window1& w);
 // DialogId 10: a chest, open it?
 void panelChestFound(Window1& w);
-// DialogId 11 (and the picture under 12): the found items and the bag.
+// DialogId 11: the found items and the bag. With DialogId 12 it paints only
+// the picture under the discard question (no keys).
 void panelFoundItems(Window1& w);
-// DialogId 12, laid over the found items: give up what is left?
+// DialogId 12, painted right after panelFoundItems: give up what is left?
+// Only its two answers and its catch-all region stay live.
 void panelDiscardConfirm(Window1& w);
 // DialogId 14: the healing spells a party member can cast in the cave.
 void panelSpellList(Window1& w);
