@@ -94,6 +94,12 @@ std::string bagLimitText(int extraItemUses, int itemsUsedThisTurn) {
     return "Limit 0" + str(extraItemUses + 1 - itemsUsedThisTurn);
 }
 
+std::string bagCountText(int item, int usesSpent) {
+    if (ival(datitem(1, item)) != 2) return "";
+    const int left = ival(datitem(4, item)) - usesSpent;
+    return left > 1 ? "x" + str(left) : "";
+}
+
 void gfpt(Window1& w, int heal) {
     if (heal == 0) dsetptd(w, 0);
 
@@ -119,10 +125,7 @@ void gfpt(Window1& w, int heal) {
         if (item <= 0) continue;
         const int cell = ival(datitem(2, item));
         drawPictureCell(w, BaseFrame, items, 8 + 24 * i, 378, 24, 24, (cell / 100) * 24, (cell % 100) * 24, 24, 24);
-        if (ival(datitem(1, item)) == 2) {
-            const int left = ival(datitem(4, item)) - w.pfukuro(i, UsesSpent);
-            if (left > 1) knstr(w, "x" + str(left), 15 + 24 * i, 410, 6, BaseFrame);
-        }
+        knstr(w, bagCountText(item, w.pfukuro(i, UsesSpent)), 15 + 24 * i, 410, 6, BaseFrame);
     }
 }
 

@@ -39,4 +39,8 @@ void gf0ihan(Window1& w);
 // used in this battle turn ("Limit 01" with nothing used and no extra uses).
 std::string bagLimitText(int extraItemUses, int itemsUsedThisTurn);
 
+// The uses-left count under a bag item: "x" and the uses left for a
+// consumable with more than one left; "" otherwise.
+std::string bagCountText(int item, int usesSpent);
+
 }  // namespace cw
