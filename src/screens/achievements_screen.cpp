@@ -5,8 +5,8 @@
 #include "data/item_lists.h"
 #include "screens/hover.h"
 #include "screens/shop.h"
-#include "shell/frames.h"
 #include "shell/drawing.h"
+#include "shell/frames.h"
 #include "shell/game_window.h"
 #include "shell/regions.h"
 
@@ -22,6 +22,27 @@ constexpr int HintBudget = 4;         // unearned achievements shown as hints
 
 }  // namespace
 
+std::vector<AchievementEntry> achievementEntries(Window1& w) {
+    std::vector<AchievementEntry> entries(DisplayPositions);
+    int hints = HintBudget;
+    for (int i = 0; i < DisplayPositions; ++i) {
+        const int a = datiNo(i, DisplayOrderList);
+        if (a < 0 || a > 49) continue;
+        AchievementEntry& e = entries[i];
+        e.achievement = a;
+        if (w.pabflagd(a, AchievementEarned) == 1) {
+            e.text = datjisseki(w, 0, a);
+            e.style = HoverAchievement;
+            continue;
+        }
+        // The first unearned ones in display order, on whichever page, are hints.
+        --hints;
+        e.text = hints >= 0 ? datjisseki(w, 0, a) : "？？？？？？？？？";
+        e.style = RegionDisabled + HoverArrow;
+    }
+    return entries;
+}
+
 void paintAchievementsScreen(Window1& w) {
     knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
     knstr(w, "実績", 16, 20, 0, BaseFrame);
@@ -31,23 +52,11 @@ void paintAchievementsScreen(Window1& w) {
     tabStripBehind(w, 3, 0, 70, TabLabelsPages);
     const int list = mlset(w, 0, 70, 400, 330, 0);
     const int page = w.verd(SubTab);
-    int hints = HintBudget;
+    const std::vector<AchievementEntry> entries = achievementEntries(w);
     for (int i = 0; i < DisplayPositions; ++i) {
-        const int a = datiNo(i, DisplayOrderList);
-        if (a < 0 || a > 49) continue;
-        const bool earned = w.pabflagd(a, AchievementEarned) == 1;
-        // The hint budget runs through every page in display order.
-        if (!earned) --hints;
-        if (i < page * LinesPerPage || i >= page * LinesPerPage + LinesPerPage) continue;
-        const int line = i % LinesPerPage + 1;
-        const int keyPos = FirstLineRow + i % LinesPerPage;
-        if (earned) {
-            mlmoji(w, datjisseki(w, 0, a), line, 100 + a, list, HoverAchievement, keyPos);
-        } else if (hints >= 0) {
-            mlmoji(w, datjisseki(w, 0, a), line, 100 + a, list, RegionDisabled + HoverArrow, keyPos);
-        } else {
-            mlmoji(w, "？？？？？？？？？", line, 100 + a, list, RegionDisabled + HoverArrow, keyPos);
-        }
+        const AchievementEntry& e = entries[i];
+        if (e.achievement < 0 || i < page * LinesPerPage || i >= page * LinesPerPage + LinesPerPage) continue;
+        mlmoji(w, e.text, i % LinesPerPage + 1, 100 + e.achievement, list, e.style, FirstLineRow + i % LinesPerPage);
     }
     tabStripFront(w, 3, 0, 70, TabLabelsPages);
 

@@ -64,15 +64,8 @@ void commandList(Window1& w, int m) {
         const int c = w.pbccom(m, k);
         if (c <= 0) continue;  // a gap: the later commands close up
         const int row = cellFrame(n);
-        const int cost = datmagicMP(w, m, c);
-        int style = HoverArrow;
-        if (ival(datcom(SpellFlagField, c)) == 1 && w.pbcijo(m, Sealed) > 0) style = RegionDisabled + HoverArrow;
-        std::string label = datcom(0, c);
-        if (cost > 0) {
-            label += "(MP-" + str(cost) + ")";
-            if (w.pbcsta(m, MP) < cost) style = RegionDisabled + HoverArrow;
-        }
-        mlmoji(w, label, 1, 100 + c, row, style, 100 * (n % 2) + n / 2);
+        const BattleCommandCell cell = battleCommandCell(w, m, c);
+        mlmoji(w, cell.label, 1, 100 + c, row, cell.style, 100 * (n % 2) + n / 2);
         ++n;
     }
     const int back = cellFrame(n);
@@ -103,6 +96,19 @@ void targetList(Window1& w, int m, int t) {
 }
 
 }  // namespace
+
+BattleCommandCell battleCommandCell(Window1& w, int slot, int command) {
+    BattleCommandCell cell;
+    cell.label = datcom(0, command);
+    const int cost = datmagicMP(w, slot, command);
+    if (ival(datcom(SpellFlagField, command)) == 1 && w.pbcijo(slot, Sealed) > 0)
+        cell.style = RegionDisabled + HoverArrow;
+    if (cost > 0) {
+        cell.label += "(MP-" + str(cost) + ")";
+        if (w.pbcsta(slot, MP) < cost) cell.style = RegionDisabled + HoverArrow;
+    }
+    return cell;
+}
 
 void paintBattlePanel(Window1& w) {
     kngf(w, 20, 5, 360, 360, 0, 0, 360, 360, BaseFrame, BattleBackdrop);

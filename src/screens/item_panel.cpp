@@ -68,10 +68,11 @@ Layout layoutFor(int mode, int item) {
     return l;
 }
 
-// "x07": the storage count with at least two digits.
-std::string countText(int count) { return "x" + std::string(count >= 0 && count <= 9 ? "0" : "") + str(count); }
-
 }  // namespace
+
+std::string storageCountText(int count) {
+    return "x" + std::string(count >= 0 && count <= 9 ? "0" : "") + str(count);
+}
 
 void gfiskill(Window1& w, int item, int mode, int place1, int place2, int b) {
     if (item < 0) return;
@@ -99,7 +100,7 @@ void gfiskill(Window1& w, int item, int mode, int place1, int place2, int b) {
     }
     if (l[ElName].x > 0) at(ElName, datitem(0, item), style);
     if (l[ElPrice].x > 0) at(ElPrice, str(toInt(val(datitem(-1, item)))) + "G", style + 20);
-    if (l[ElCount].x > 0) at(ElCount, countText(item < 1000 ? w.pshoji(item) : 0), style);
+    if (l[ElCount].x > 0) at(ElCount, storageCountText(item < 1000 ? w.pshoji(item) : 0), style);
     if (l[ElSlot1].x > 0) {
         const std::vector<std::string> bonuses = ItemBonusTexts(w, item);
         // Four slots at most; the catalogue has no item with more bonuses.

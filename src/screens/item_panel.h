@@ -4,6 +4,8 @@
 // registers a region or changes any state; callers register the line's region
 // themselves (mlmoji with an empty text and the same line number).
 
+#include <string>
+
 namespace cw {
 
 class Window1;
@@ -27,5 +29,8 @@ void gfiskill(Window1& w, int item, int mode, int place1, int place2, int b);
 // The item's 14 x 14 category icon with its top-left corner at (x, y) of
 // buffer b; nothing for an item without an icon.
 void gficon(Window1& w, int item, int x, int y, int b);
+
+// The storage count as a line shows it, with at least two digits: "x00", "x07", "x12".
+std::string storageCountText(int count);
 
 }  // namespace cw

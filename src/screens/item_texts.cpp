@@ -66,9 +66,9 @@ std::string consumableTemplate(Window1& w, int code, int power, bool& known) {
     return {};
 }
 
-std::string equipmentEffect(Window1& w, int item) {
-    const int code = itemField(item, 9);
-    const int value = itemField(item, 10);
+}  // namespace
+
+std::string equipmentEffectText(Window1& w, int code, int value) {
     const auto label = [&] { return datstr(w, VocEffectLabel, code); };
     if (code <= 0) return {};
     switch (code) {
@@ -81,7 +81,11 @@ std::string equipmentEffect(Window1& w, int item) {
     }
 }
 
-}  // namespace
+std::string consumableEffectText(Window1& w, int uses, int code, int power) {
+    bool known = false;
+    const std::string tail = consumableTemplate(w, code, power, known);
+    return known ? str(uses) + tail : str(uses);
+}
 
 std::vector<std::string> ItemBonusTexts(Window1& w, int item) {
     std::vector<std::string> texts;
@@ -100,12 +104,9 @@ std::vector<std::string> ItemBonusTexts(Window1& w, int item) {
 
 std::string ItemEffectText(Window1& w, int item) {
     const int kind = itemField(item, 1);
-    if (kind == KindEquipment) return equipmentEffect(w, item);
+    if (kind == KindEquipment) return equipmentEffectText(w, itemField(item, 9), itemField(item, 10));
     if (kind != KindConsumable) return {};
-    const std::string uses = str(itemField(item, 4));
-    bool known = false;
-    const std::string tail = consumableTemplate(w, itemField(item, 5), itemField(item, 6), known);
-    return known ? uses + tail : uses;
+    return consumableEffectText(w, itemField(item, 4), itemField(item, 5), itemField(item, 6));
 }
 
 }  // namespace cw
