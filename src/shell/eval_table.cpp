@@ -1,6 +1,7 @@
 #include "shell/eval_table.h"
 
 #include "data/catalogue.h"
+#include "encounters/encounters.h"
 
 #include <map>
 #include <tuple>
@@ -14,6 +15,15 @@ int intArg(const std::vector<EvalArg>& args, std::size_t i) {
     if (args[i].number < INT32_MIN || args[i].number > INT32_MAX)
         throw EvalArgumentError("argument " + std::to_string(i + 1) + " is out of range");
     return static_cast<int>(args[i].number);
+}
+
+const std::string& textArg(const std::vector<EvalArg>& args, std::size_t i) {
+    if (!args[i].isText) throw EvalArgumentError("argument " + std::to_string(i + 1) + " must be a text");
+    return args[i].text;
+}
+
+void expectArgs(const std::vector<EvalArg>& args, std::size_t n) {
+    if (args.size() != n) throw EvalArgumentError("takes " + std::to_string(n) + " arguments");
 }
 
 EvalResult result(const std::string& s) { return {true, s, 0}; }
@@ -56,6 +66,19 @@ const std::map<std::string, EvalFunction>& table() {
         {"datstr", wrap(datstr)},
         {"datjisseki", wrap(datjisseki)},
         {"datjissekiFloor", wrap(datjissekiFloor)},
+        // Weighted picks: they draw from the game's random stream.
+        {"knrnd", [](Window1& w, const std::vector<EvalArg>& a) {
+             expectArgs(a, 1);
+             return result(knrnd(w, textArg(a, 0)));
+         }},
+        {"knrnd2", [](Window1& w, const std::vector<EvalArg>& a) {
+             expectArgs(a, 1);
+             return result(knrnd2(w, textArg(a, 0)));
+         }},
+        {"knrnd3", [](Window1& w, const std::vector<EvalArg>& a) {
+             expectArgs(a, 2);
+             return result(knrnd3(w, textArg(a, 0), intArg(a, 1)));
+         }},
     };
     return t;
 }
