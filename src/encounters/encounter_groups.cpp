@@ -10,7 +10,7 @@ namespace {
 
 // A monster code and its count: a fixed number, or a digit string the count
 // is drawn from when the group is set.
-struct GroupSpec {
+struct GroupRule {
     int code;
     int fixedCount;
     const char* countPicks;
@@ -20,7 +20,7 @@ struct GroupSpec {
 struct FormationRow {
     int level;
     int digit;
-    GroupSpec groups[3];
+    GroupRule groups[3];
 };
 
 constexpr FormationRow kFormations[] = {
@@ -104,7 +104,7 @@ void dsetmpt(Window1& w, int mode) {
             for (const FormationRow& row : kFormations) {
                 if (row.level != level || row.digit != digit) continue;
                 for (int k = 0; k < 3; ++k) {
-                    const GroupSpec& g = row.groups[k];
+                    const GroupRule& g = row.groups[k];
                     if (g.code == 0) continue;
                     formation[k].code = g.code;
                     formation[k].count = g.countPicks ? knrnd2(w, g.countPicks) : g.fixedCount;
