@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/menu_bar.h"
+#include "app/name_dialog.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
@@ -137,6 +138,11 @@ QWidget* MainWindow::canvas() const { return canvas_; }
 void MainWindow::checkVolumeItem(int i) { menu_->checkVolumeItem(i); }
 
 void MainWindow::present(const Picture& frame) { canvas_->show(frame.image()); }
+
+void MainWindow::openNameDialog() {
+    if (!nameDialog_) nameDialog_ = new NameDialog(this, *game_);
+    nameDialog_->showForName();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     timer_.stop();

@@ -15,6 +15,7 @@ namespace cw {
 
 class MenuBar1;
 class Canvas1;
+class NameDialog;
 
 class MainWindow : public QMainWindow, public Host {
 public:
@@ -27,6 +28,9 @@ public:
     // Host
     void checkVolumeItem(int i) override;
     void present(const Picture& frame) override;
+    // Shows the name-entry dialog (created at its first showing).
+    void openNameDialog() override;
+    NameDialog* nameDialog() const { return nameDialog_; }
 
 protected:
     // Closing the window writes the settings file.
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;
     Canvas1* canvas_ = nullptr;
+    NameDialog* nameDialog_ = nullptr;
     QTimer timer_;
     std::unique_ptr<Window1> game_;
 };
