@@ -56,13 +56,31 @@ void mlmoji(Window1& w, const std::string& text, int line, int id, int frameRow,
     const int fx = w.mln(frameRow, RegionX);
     const int fy = w.mln(frameRow, RegionY);
     const int fw = w.mln(frameRow, RegionWidth);
+    // Lines above 100 stand in the right half of the frame (line - 100 from the top).
+    const bool rightHalf = id > 0 && line > 100;
+    const int n = rightHalf ? line - 100 : line;
     if (id > 0) {
         const int row = mlget(w);
-        if (row >= 0) writeRow(w, row, id, fx + 4, fy + 20 * (line - 1) + 6, fw - 8, 20, style, keyPos);
+        if (row >= 0) {
+            if (rightHalf)
+                writeRow(w, row, id, static_cast<int>(fx + fw / 2.0 + 4), fy + 20 * (n - 1) + 6,
+                         static_cast<int>(fw / 2.0 - 8), 20, style, keyPos);
+            else
+                writeRow(w, row, id, fx + 4, fy + 20 * (n - 1) + 6, fw - 8, 20, style, keyPos);
+        }
     }
-    const int textStyle = (style / 100 == 1) ? 3 : 0;
-    const int textX = id > 0 ? fx + 25 : (id == 0 ? fx + 16 : fx - id);
-    knstr(w, text, textX, fy + 20 * line, textStyle, BaseFrame);
+    const bool grey = style / 100 == 1;
+    int textStyle = grey ? 3 : 0;
+    int textX;
+    if (id > 0) {
+        textX = rightHalf ? static_cast<int>(fx + fw / 2.0 + 25) : fx + 25;
+    } else if (id == 0) {
+        textX = fx + 16;
+    } else {
+        textX = fx - id;
+        if (style % 100 == 99) textStyle += 20;  // a right-aligned column of a label table
+    }
+    knstr(w, text, textX, fy + 20 * n, textStyle, BaseFrame);
 }
 
 int mlmigi(Window1& w, int id) {

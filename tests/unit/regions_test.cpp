@@ -14,6 +14,7 @@ struct Regions : ::testing::Test {
     Window1& w = f.game();
     Regions() {
         knoff(w, 800, 600, BaseFrame, 0);
+        knoff(w, 800, 600, ShownFrame, 0);
         mlcls(w, 0);
     }
     std::vector<int> row(int r) {
@@ -73,6 +74,32 @@ TEST_F(Regions, RegistrationFillsRowsInOrderAndTheFocusGrid) {
     // A cell written twice keeps the later row.
     mlhan(w, 9, 0, 0, 1, 1, 0, 1);
     EXPECT_EQ(w.skhen(0, 1), 5);
+}
+
+TEST_F(Regions, RightHalfLinesAndRightAlignedLabels) {
+    const int frame = mlset(w, 10, 50, 201, 100, 0);
+    mlmoji(w, "r", 102, 30, frame, 0, -1);
+    // x = trunc(10 + 100.5 + 4), width = trunc(100.5 - 8), second line of the right half
+    EXPECT_EQ(row(frame + 1), (std::vector<int>{30, 114, 50 + 20 + 6, 92, 20, 0, -1}));
+
+    // Text places, checked against plain knstr calls on a second buffer.
+    struct Case { const char* text; int line, id, style; int x, y, textStyle; };
+    const Case cases[] = {
+        {"右", 102, 31, 0, 10 + 125, 50 + 40, 0},   // right half: trunc(fx + fw / 2 + 25)
+        {"99", 1, -60, 99, 70, 70, 20},              // style 99, negative id: right-aligned at fx + 60
+        {"99", 1, -60, 199, 70, 70, 23},             // the same, disabled: grey
+        {"l", 1, -60, 0, 70, 70, 0},
+    };
+    for (const auto& c : cases) {
+        knnuri(w, 0, 0, 400, 600, BaseFrame, FillBlack);
+        knnuri(w, 0, 0, 400, 600, ShownFrame, FillBlack);
+        w.mln(frame, RegionId) = FrameRegionId;
+        mlmoji(w, c.text, c.line, c.id, frame, c.style, -1);
+        knstr(w, c.text, c.x, c.y, c.textStyle, ShownFrame);
+        const QImage a = w.offg(BaseFrame).image().copy(0, 0, 400, 600);
+        const QImage b = w.offg(ShownFrame).image().copy(0, 0, 400, 600);
+        EXPECT_TRUE(a == b) << c.text << " line " << c.line << " style " << c.style;
+    }
 }
 
 TEST_F(Regions, LookupsByIdAndKeyPosition) {
