@@ -67,12 +67,8 @@ void gfmap(Window1& w) {
     g.fillRect(400, 0, 400, 400);
     g.setPen(0, 0, 0);
     gfmap2(w, 0, 0, 14, 14, BaseFrame);
-    // Numbers alternate column, row for each n, as the map has always drawn them.
-    const int ox = mapOriginX(w), oy = mapOriginY(w);
-    for (int n = 0; n <= 14; ++n) {
-        knstr(w, str(n), ox + (n <= 9 ? 8 : 3) + 24 * n, oy + 378, 1, BaseFrame);
-        knstr(w, str(n), ox - (n <= 9 ? 15 : 23), oy + 352 - 24 * n, 1, BaseFrame);
-    }
+    drawColumnNumbers(w, BaseFrame);
+    drawRowNumbers(w, BaseFrame);
 }
 
 void gfmap2(Window1& w, int x0, int y0, int x1, int y1, int b) {
