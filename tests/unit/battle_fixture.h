@@ -7,6 +7,8 @@
 #include "battle/battle_log.h"
 #include "shell/game_window.h"
 
+#include <QFile>
+
 #include <array>
 #include <ostream>
 #include <string>
@@ -81,6 +83,23 @@ struct BattleFixture : GameFixture {
         for (int k = 0; k < LogRows && w.pkekka(k, MessageLine) != 0; ++k)
             out.push_back({w.pkekka(k, MessageLine), w.pkekka(k, LogClass), w.pkekka(k, LogCode),
                            w.pkekka(k, LogEffect), w.pkekka(k, LogSubject), w.pkekka(k, LogValue)});
+        return out;
+    }
+
+    // Links the built content (cave maps, sounds, pictures) into the root folder.
+    void linkContent() {
+        for (const char* sub : {"fdat", "resources"})
+            QFile::link(QStringLiteral(CW_BUILD_DIR "/") + sub, dir.path() + "/" + sub);
+    }
+
+    // The sound numbers started since the last call.
+    std::vector<int> soundsPlayed() {
+        std::vector<int> out;
+        for (const auto& p : sound.played) {
+            const QString name = p.file.section('/', -1);  // "otoNN.wav"
+            out.push_back(name.mid(3, name.size() - 7).toInt());
+        }
+        sound.played.clear();
         return out;
     }
 
