@@ -46,7 +46,9 @@ inline std::string bindings(Window1& w) {
 }
 
 // True when BaseFrame shows exactly `text` drawn by knstr at (x, baseline) in
-// `style` over the background found at the top-left of the text's box.
+// `style` over the background found just left of the text: every
+// pixel of the expected glyphs is there, and nothing else is drawn in the band
+// from 10 pixels above the baseline to it (neighbouring lines stay outside it).
 inline ::testing::AssertionResult textAt(Window1& w, const std::string& text, int x, int baseline,
                                          int style = 0) {
     Picture& g = w.offg(BaseFrame);
@@ -54,22 +56,27 @@ inline ::testing::AssertionResult textAt(Window1& w, const std::string& text, in
     const int left = x - textAlignOffset(style, width) - 1;
     const QRect box(left, baseline - 15, static_cast<int>(std::ceil(width)) + 3, 20);
     const QImage shown = g.image().copy(box);
-    const QRgb background = g.pixel(box.left(), box.top());
-    QImage expected;
-    {
-        // Draw the expected text on the same background, then restore the frame.
-        const QImage keep = shown;
-        g.setPen(QColor::fromRgb(background));
-        g.fillRect(box.x(), box.y(), box.width(), box.height());
-        g.setPen(0, 0, 0);
-        knstr(w, text, x, baseline, style, BaseFrame);
-        expected = g.image().copy(box);
-        for (int yy = 0; yy < keep.height(); ++yy)
-            for (int xx = 0; xx < keep.width(); ++xx)
-                g.image().setPixel(box.x() + xx, box.y() + yy, keep.pixel(xx, yy));
+    const QRgb background = g.pixel(left, baseline - 6);
+    // Draw the expected text on the plain background, then put the frame back.
+    g.setPen(QColor::fromRgb(background));
+    g.fillRect(box.x(), box.y(), box.width(), box.height());
+    g.setPen(0, 0, 0);
+    knstr(w, text, x, baseline, style, BaseFrame);
+    const QImage expected = g.image().copy(box);
+    for (int yy = 0; yy < shown.height(); ++yy)
+        for (int xx = 0; xx < shown.width(); ++xx) g.image().setPixel(box.x() + xx, box.y() + yy, shown.pixel(xx, yy));
+
+    int wrong = 0;
+    for (int yy = 0; yy < shown.height(); ++yy) {
+        const bool band = yy >= 5 && yy <= 15;
+        for (int xx = 0; xx < shown.width(); ++xx) {
+            const QRgb e = expected.pixel(xx, yy), s = shown.pixel(xx, yy);
+            if (e != background ? s != e : band && s != background) ++wrong;
+        }
     }
-    if (shown == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" is not shown at (" << x << ", " << baseline << ")";
+    if (wrong == 0 && width > 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" is not shown at (" << x << ", " << baseline << "), "
+                                         << wrong << " pixels differ";
 }
 
 // A game with the regions of a screen already registered, a black game pane,
