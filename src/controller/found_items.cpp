@@ -79,12 +79,12 @@ void onFoundItems(Window1& w, Activation& a) {
     const int code = a.code;
     const int bag = bagLast(w);
     const int found = foundLast(w);
-    if (code >= 20 && code <= 39) {
+    if (code >= 20 && code <= 20 + bag) {
         const int i = code - 20;
         int j = -1;
         for (int k = 0; k <= found && j < 0; ++k)
             if (w.ptakara(k, FoundItem) == 0) j = k;
-        if (j < 0 || i > bag) {
+        if (j < 0) {
             knoto(w, SoundRefused);
         } else {
             w.ptakara(j, FoundItem) = w.pfukuro(i, BagItem);
@@ -94,12 +94,12 @@ void onFoundItems(Window1& w, Activation& a) {
             knitemset(w, 0);
         }
         w.ddd(FocusKeyPos) = w.mln(a.row, KeyPos);
-    } else if (code >= 50 && code <= 50 + w.ptd(LootLastIndex)) {
+    } else if (code >= 50 && code <= 50 + found) {
         const int j = code - 50;
         int i = -1;
         for (int k = 0; k <= bag && i < 0; ++k)
             if (w.pfukuro(k, BagItem) == 0) i = k;
-        if (i < 0 || j > found) {
+        if (i < 0) {
             knoto(w, SoundRefused);
         } else {
             w.pfukuro(i, BagItem) = w.ptakara(j, FoundItem);

@@ -290,6 +290,20 @@ TEST(ControllerCaveWalk, CancelKeyCollapsesThePanelAndFocusesIt) {
     EXPECT_EQ(w.ddd(FocusKeyPos), -1);
 }
 
+TEST(ControllerCaveWalk, BagIconsRedrawOnlyForAnItemTheCaveAccepts) {
+    Cave g;
+    Window1& w = g.game();
+    w.pfukuro(0, BagItem) = 321;  // usable in battle only: refused, no redraw
+    w.pfukuro(1, BagItem) = 391;  // the return item: its confirmation
+    g.act(20);
+    EXPECT_EQ(w.ver(DialogId), 0);
+    EXPECT_FALSE(g.redrawn());
+    g.act(21);
+    EXPECT_EQ(w.ver(DialogId), DlgReturnByItem);
+    EXPECT_EQ(w.ddd(PendingItemSlot), 1);
+    EXPECT_TRUE(g.redrawn());
+}
+
 TEST(ControllerCaveWalk, SpellButtonOpensTheCastersSpellList) {
     Cave g;
     Window1& w = g.game();

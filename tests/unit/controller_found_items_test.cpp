@@ -178,3 +178,35 @@ TEST(ControllerFoundItems, FiveBagItemsLeftInAChestEarnTheAchievement) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// The bag's and the found list's last indexes come from save files: values
+// past the lists' rows act on the rows there are, and nothing throws.
+TEST(ControllerFoundItems, LoadedListBoundsAreKeptWithinTheLists) {
+    for (const auto [bagLast, foundLast] : {std::pair{500, 900}, std::pair{-4, -1}}) {
+        ControllerGame g;
+        Window1& w = g.game();
+        w.ptd(BagLastIndex) = bagLast;
+        w.ptd(LootLastIndex) = foundLast;
+        w.ver(ScreenCode) = ScreenCave;
+        w.pfukuro(19, BagItem) = 801;
+        w.ptakara(0, FoundItem) = 301;
+        for (int dialog : {DlgFoundItems, DlgReturnReport, DlgReturnByItem}) {
+            for (int code : {2, 20, 39, 50, 79}) {
+                w.ver(DialogId) = dialog;
+                w.ver(ScreenCode) = ScreenCave;
+                w.ddd(PendingItemSlot) = 19;
+                EXPECT_NO_THROW(g.act(code)) << bagLast << " " << dialog << " " << code;
+            }
+        }
+        w.ver(DialogId) = 0;
+        w.ver(ScreenCode) = ScreenStorage;
+        EXPECT_NO_THROW(g.act(39));
+        EXPECT_NO_THROW(g.act(100 + 301));
+    }
+}
+
+}  // namespace
+}  // namespace cw
