@@ -10,6 +10,7 @@
 #include "shell/regions.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -48,7 +49,8 @@ inline std::string bindings(Window1& w) {
 // True when BaseFrame shows exactly `text` drawn by knstr at (x, baseline) in
 // `style` over the background found just left of the text: every
 // pixel of the expected glyphs is there, and nothing else is drawn in the band
-// from 10 pixels above the baseline to it (neighbouring lines stay outside it).
+// from 10 pixels above the baseline to it, across the ink's columns
+// (neighbouring lines and pictures beside the text stay outside it).
 inline ::testing::AssertionResult textAt(Window1& w, const std::string& text, int x, int baseline,
                                          int style = 0) {
     Picture& g = w.offg(BaseFrame);
@@ -66,10 +68,18 @@ inline ::testing::AssertionResult textAt(Window1& w, const std::string& text, in
     for (int yy = 0; yy < shown.height(); ++yy)
         for (int xx = 0; xx < shown.width(); ++xx) g.image().setPixel(box.x() + xx, box.y() + yy, shown.pixel(xx, yy));
 
+    // The ink's columns: drawing beside them (an icon after the text) is not the text's.
+    int inkLeft = shown.width(), inkRight = -1;
+    for (int yy = 0; yy < expected.height(); ++yy)
+        for (int xx = 0; xx < expected.width(); ++xx)
+            if (expected.pixel(xx, yy) != background) {
+                inkLeft = std::min(inkLeft, xx);
+                inkRight = std::max(inkRight, xx);
+            }
     int wrong = 0;
     for (int yy = 0; yy < shown.height(); ++yy) {
         const bool band = yy >= 5 && yy <= 15;
-        for (int xx = 0; xx < shown.width(); ++xx) {
+        for (int xx = std::max(0, inkLeft - 1); xx < shown.width() && xx <= inkRight + 1; ++xx) {
             const QRgb e = expected.pixel(xx, yy), s = shown.pixel(xx, yy);
             if (e != background ? s != e : band && s != background) ++wrong;
         }
