@@ -19,7 +19,7 @@ std::vector<std::string> ItemBonusTexts(Window1& w, int item);
 // ("5回攻撃：単体【炎】"). "" when the item has none.
 std::string ItemEffectText(Window1& w, int item);
 
-// The pieces ItemEffectText is built from. The effect text of equipment effect
+// What ItemEffectText is built from. The effect text of equipment effect
 // `code` with its value ("" for code 0 or below); and a consumable's text: its
 // uses, then the template of effect `code` with `power` (the uses alone for a
 // code without a template).

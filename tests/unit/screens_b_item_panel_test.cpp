@@ -1,6 +1,6 @@
 // Item lines and tooltips: every mode draws its elements at exactly the places
 // and in the colours of its layout. Each case draws the item into one buffer and
-// the expected pieces, with the drawing primitives, into the other; the two must
+// the expected drawing, made with the primitives, into the other; the two must
 // agree pixel for pixel.
 #include "fixture.h"
 #include "screens/item_panel.h"

@@ -106,7 +106,7 @@ TEST(ScreensBShop, KeyboardWalksBackTabsAndGoods) {
     EXPECT_EQ(g.w.mln(g.activated[0], RegionId), 1);
 }
 
-// Fills the first n items of storage tab `tab` with one piece each.
+// Fills the first n items of storage tab `tab` with one of each.
 void store(Window1& w, int tab, int n) {
     for (int i = 0; i < n; ++i) w.pshoji(datiNo(i, tab + 1)) = 1;
 }
@@ -171,7 +171,7 @@ TEST(ScreensBStorage, PagesAndTheTipsBoxFollowTheStoredKinds) {
     }
 }
 
-TEST(ScreensBStorage, ItemsWithoutPiecesTakeNoPlace) {
+TEST(ScreensBStorage, ItemsNotInStorageTakeNoPlace) {
     ScreenGame g;
     g.w.pshoji(datiNo(0, 1)) = 0;
     g.w.pshoji(datiNo(1, 1)) = 4;
