@@ -316,7 +316,7 @@ private:
         if (words[0] == "name") {
             if (words.size() != 2) throw ScriptError("name needs one text");
             std::string text = words[1];
-            if (!text.empty() && text.front() == '"' && !unquoteBytes(text, text)) throw ScriptError("bad text");
+            if (!text.empty() && text.front() == '"' && !unquoteBytes(words[1], text)) throw ScriptError("bad text");
             if (nameDialogAccept(w, text)) host_.nameDialogOpen = false;
         } else if (words[0] == "name-random") {
             nameDialogRandom(w);

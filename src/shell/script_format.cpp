@@ -54,8 +54,9 @@ std::string quoteBytes(const std::string& s) {
     return out + "\"";
 }
 
-bool unquoteBytes(const std::string& q, std::string& out) {
-    out.clear();
+bool unquoteBytes(const std::string& quoted, std::string& result) {
+    const std::string q = quoted;  // the caller may pass one string as both
+    std::string out;
     if (q.size() < 2 || q.front() != '"' || q.back() != '"') return false;
     for (std::size_t i = 1; i + 1 < q.size(); ++i) {
         if (q[i] != '\\') { out += q[i]; continue; }
@@ -73,6 +74,7 @@ bool unquoteBytes(const std::string& q, std::string& out) {
         }
         return false;
     }
+    result = out;
     return true;
 }
 

@@ -29,6 +29,9 @@ TEST(ScriptFormat, UnquoteInvertsQuote) {
         ASSERT_TRUE(unquoteBytes(quoteBytes(s), back));
         EXPECT_EQ(back, s);
     }
+    std::string same = "\"a\\\"b\"";  // one string as input and output
+    ASSERT_TRUE(unquoteBytes(same, same));
+    EXPECT_EQ(same, "a\"b");
     std::string out;
     EXPECT_FALSE(unquoteBytes("noquotes", out));
     EXPECT_FALSE(unquoteBytes("\"bad\\q\"", out));
