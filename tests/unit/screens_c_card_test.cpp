@@ -100,6 +100,12 @@ TEST_F(ScreensCCard, FaceCellAndTheFirstOfApril) {
     clear();
     gfface(w, 0, 50, 60);
     EXPECT_TRUE(cellAt(face(w), 0, 0, 80, 80, 50, 60));
+    // A portrait number outside the sheet (from a damaged save) shows no face.
+    for (int p : {-5, 20, 99}) {
+        clear();
+        gfface(w, p, 50, 60);
+        EXPECT_TRUE(allBlack(50, 60, 80, 80)) << p;
+    }
     for (int p : {0, 13, 19}) {
         clear();
         w.ddd(AprilFirstFlag) = 1;
