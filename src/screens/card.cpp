@@ -1,4 +1,4 @@
-// Character cards and their pieces: level box, face cell, ailment icons, the
+// Character cards and what they are built from: level box, face cell, ailment icons, the
 // permitted-category labels and the equipment strip.
 #include "screens/card.h"
 

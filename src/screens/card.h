@@ -1,5 +1,5 @@
 #pragma once
-// Character cards and their pieces: the card of an adventurer (roster card,
+// Character cards and what they are built from: the card of an adventurer (roster card,
 // party card, the expanded party sheet, empty places), the level box, the
 // face cell, the ailment icons, the equipment-kind labels with the permitted
 // category icons, and the equipment strip with its Equip / Spell / Skill tabs.

@@ -56,7 +56,7 @@ void panelMessages(Window1& w);
 void panelCreateCharacter(Window1& w);
 // DialogId 6: one adventurer in full, with equipment, spells and abilities.
 void panelCharacterSheet(Window1& w);
-// The right part of the character sheet: candidates, abilities or forgetting.
+// The right side of the character sheet: candidates, abilities or forgetting.
 void panelSheetList(Window1& w);
 // DialogId 8: the return report with appraisal.
 void panelReturnReport(Window1& w);

@@ -1,4 +1,4 @@
-// Character cards and their pieces: level box, face cell, ailment icons, the
+// Character cards and what they are built from: level box, face cell, ailment icons, the
 // permitted categories and the equipment strip in both of its modes.
 #include "screens_c_test_support.h"
 
