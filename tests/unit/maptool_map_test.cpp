@@ -1,32 +1,16 @@
 // The player's map: edit rules, wrap-around of the border lines, warp pairs,
 // and the drawing of cells and lines, including the spot repaint after an edit.
-#include "fixture.h"
 #include "maptool/maptool.h"
+#include "maptool_fixture.h"
 #include "shell/drawing.h"
 #include "shell/resources.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace cw {
 namespace {
 
-struct MapFixture : ::testing::Test {
-    test::GameFixture f{false};
-    Window1& w = f.game();
-    MapFixture() {
-        QDir(f.dir.path()).mkpath("resources");
-        for (const char* name : {"OBJ.png", "tool.png", "tyeki.png", "iroiro.PNG", "mehtab1.PNG", "mehtab2.PNG",
-                                 "mehtab3.PNG"})
-            QFile::copy(QStringLiteral(CW_BUILD_DIR "/resources/") + name, f.dir.path() + "/resources/" + name);
-        f.openGame(w);
-        w.ver(ScreenCode) = ScreenTown;
-        w.ddd(ToolCode) = 0;
-    }
-    i32& top(int x, int y) { return w.mdat(w.ddd(MapToolFloor), TopLine, x, y); }
-    i32& left(int x, int y) { return w.mdat(w.ddd(MapToolFloor), LeftLine, x, y); }
-    i32& object(int x, int y) { return w.mdat(w.ddd(MapToolFloor), CellObject, x, y); }
+struct MapFixture : test::MapToolFixture {
     QImage mapArea(int b) { return w.offg(b).image().copy(400, 0, 400, 400); }
 };
 

@@ -1,38 +1,21 @@
 // The map tool's presses and drags: panel zones, the right-click cycle, wall,
 // door, arrow, paint and eraser strokes, and the object pop-up's choices.
-#include "fixture.h"
 #include "maptool/maptool.h"
+#include "maptool_fixture.h"
 #include "shell/tick.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace cw {
 namespace {
 
-constexpr int Door = 0, Arrow = 1, Object = 2, Paint = 3, Eraser = 4;
+using test::Arrow, test::Door, test::Eraser, test::Object, test::Paint, test::cell, test::cross;
 
-int cross(int gx, int gy) { return 200 + gx + 21 * gy; }
-int cell(int cx, int cy) { return 1000 + (cx + 1) + 21 * (cy + 1); }
-
-struct MapMouse : ::testing::Test {
-    test::GameFixture f{false};
-    Window1& w = f.game();
+struct MapMouse : test::MapToolFixture {
     MapMouse() {
-        QDir(f.dir.path()).mkpath("resources");
-        for (const char* name : {"OBJ.png", "tool.png", "tyeki.png", "iroiro.PNG"})
-            QFile::copy(QStringLiteral(CW_BUILD_DIR "/resources/") + name, f.dir.path() + "/resources/" + name);
-        f.openGame(w);
-        w.ver(ScreenCode) = ScreenTown;
-        w.ddd(ToolCode) = Door;
         gf3wri(w);
         gf1wri(w);
     }
-    i32& top(int x, int y) { return w.mdat(w.ddd(MapToolFloor), TopLine, x, y); }
-    i32& left(int x, int y) { return w.mdat(w.ddd(MapToolFloor), LeftLine, x, y); }
-    i32& paint(int x, int y) { return w.mdat(w.ddd(MapToolFloor), CellPaint, x, y); }
-    i32& object(int x, int y) { return w.mdat(w.ddd(MapToolFloor), CellObject, x, y); }
 
     // A stroke through the given codes: a press on the first, a drag on each next.
     void stroke(std::initializer_list<int> codes) {

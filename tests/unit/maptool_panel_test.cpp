@@ -1,10 +1,8 @@
 // The map-tool panel and its zones, the object pop-up, and the hover guide.
-#include "fixture.h"
 #include "maptool/maptool.h"
+#include "maptool_fixture.h"
 #include "shell/resources.h"
 
-#include <QDir>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,10 +10,7 @@ namespace cw {
 namespace {
 
 using RGB = std::tuple<int, int, int>;
-constexpr int Door = 0, Arrow = 1, Object = 2, Paint = 3, Eraser = 4;
-
-int cross(int gx, int gy) { return 200 + gx + 21 * gy; }
-int cell(int cx, int cy) { return 1000 + (cx + 1) + 21 * (cy + 1); }
+using test::Arrow, test::Door, test::Eraser, test::Object, test::Paint, test::cell, test::cross;
 
 struct Zone { int code, x, y, width, height; };
 bool operator==(const Zone& a, const Zone& b) {
@@ -25,18 +20,7 @@ std::ostream& operator<<(std::ostream& o, const Zone& z) {
     return o << "{" << z.code << " " << z.x << "," << z.y << " " << z.width << "x" << z.height << "}";
 }
 
-struct Panel : ::testing::Test {
-    test::GameFixture f{false};
-    Window1& w = f.game();
-    Panel() {
-        QDir(f.dir.path()).mkpath("resources");
-        for (const char* name : {"OBJ.png", "tool.png", "tyeki.png", "iroiro.PNG", "mehtab1.PNG", "mehtab2.PNG",
-                                 "mehtab3.PNG"})
-            QFile::copy(QStringLiteral(CW_BUILD_DIR "/resources/") + name, f.dir.path() + "/resources/" + name);
-        f.openGame(w);
-        w.ver(ScreenCode) = ScreenTown;
-        w.ddd(ToolCode) = Door;
-    }
+struct Panel : test::MapToolFixture {
     void repaint() {
         gf3wri(w);
         gf1wri(w);
@@ -72,7 +56,6 @@ struct Panel : ::testing::Test {
                 if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
         return r;
     }
-    i32& object(int x, int y) { return w.mdat(w.ddd(MapToolFloor), CellObject, x, y); }
 };
 
 TEST_F(Panel, ZonesInDrawingOrder) {
@@ -241,8 +224,6 @@ struct Hover : Panel {
             if (img.pixel(x, y + v) != red || img.pixel(x + width - 1, y + v) != red) return false;
         return true;
     }
-    i32& top(int x, int y) { return w.mdat(0, TopLine, x, y); }
-    i32& left(int x, int y) { return w.mdat(0, LeftLine, x, y); }
 };
 
 TEST_F(Hover, MarksOnTheDrawnSidesOfACell) {
