@@ -8,17 +8,6 @@
 namespace cw::test {
 namespace {
 
-// Runs command `command` of slot `actor` on `target` as the only queued row.
-void run(BattleFixture& f, int actor, int command, int target) {
-    Window1& w = f.game();
-    for (int r = 0; r < 20; ++r) w.pcom(r, QueueActor) = -1;
-    w.pcom(0, QueueActor) = actor;
-    w.pcom(0, QueueCommand) = command;
-    w.pcom(0, QueueTarget) = target;
-    w.ddd(ActionCursor) = 0;
-    btfms(w);
-}
-
 // A blow of attack 40 on defence 20 at 100 %: 15 damage. Draws: critical,
 // spread, hit, block.
 constexpr std::initializer_list<double> Blow15 = {0.9, 0.5, 0.0, 0.99};
@@ -51,7 +40,7 @@ TEST(BattleCommands, AttackFollowUpsTakeTheFirstBonusOnly) {
         if (c.critical) f.draws({0.0, 0.5, 0.0, 0.99});
         else f.draws(Blow15);
         f.draws(c.followDraws);
-        run(f, 0, 1, 10);
+        f.runOnly(0, 1, 10);
         std::vector<Row> expected{{1, 8, 1, 31, 0, 0}};
         if (c.critical) {
             // P = 52, D = 10: 47 x 100 x 100 -> 23
@@ -72,11 +61,11 @@ TEST(BattleCommands, NoFollowUpAfterAMissOrAFall) {
     f.put(10, {.hp = 15, .defence = 20});
     w.pbcskill(0, 0) = 1;
     f.draws(Blow15);  // fells the target exactly
-    run(f, 0, 1, 10);
+    f.runOnly(0, 1, 10);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 1, 31, 0, 0}, {2, 3, 0, 1, 10, 15}, {3, 4, 0, 0, 10, 0}}));
     w.pbcsta(10, HP) = 100;
     f.draws({0.9, 0.5, 0.99});  // misses
-    run(f, 0, 1, 10);
+    f.runOnly(0, 1, 10);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 1, 31, 0, 0}, {2, 1, 2, 0, 0, 0}}));
     EXPECT_EQ(f.random.remaining(), 0u);
 }
@@ -87,7 +76,7 @@ TEST(BattleCommands, HitBonusRaisesTheHitChance) {
     f.put(10, {.defence = 20});
     w.pbcskill(0, 11) = 2;
     f.draws({0.9, 0.5, 0.995, 0.99});  // 99.5 < 100: a hit
-    run(f, 0, 1, 10);
+    f.runOnly(0, 1, 10);
     EXPECT_EQ(f.rows().back(), (Row{2, 3, 0, 1, 10, 15}));
 }
 
@@ -99,12 +88,12 @@ TEST(BattleCommands, RevivalOfTheFallenAndOfTheStanding) {
     w.pbcsta(1, HP) = 0;
     // Heal: P = 30 + 20 = 50; 25 x 100 x 100 = 250000 -> 12.
     f.draws({0.5, 0.0});
-    run(f, 0, 14, 1);
+    f.runOnly(0, 14, 1);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 14, 100, 0, 0}, {2, 10, 0, 124, 1, 0}, {3, 3, 1, 118, 1, 12}}));
     EXPECT_EQ(w.pbcsen(1, ShadowHP), 1);
     w.pbcsta(1, HP) = 40;
     f.draws({0.5, 0.0});
-    run(f, 0, 15, 1);  // P = 30 + 50 = 80: 40 x 100 x 100 -> 20, on line 2
+    f.runOnly(0, 15, 1);  // P = 30 + 50 = 80: 40 x 100 x 100 -> 20, on line 2
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 15, 100, 0, 0}, {2, 3, 1, 118, 1, 20}}));
 }
 
@@ -114,11 +103,11 @@ TEST(BattleCommands, SmokeMarksTheCombatantItLeftStanding) {
     f.put(0, {.hp = 100, .defence = 20});
     // 30 x 50 % x 100 -> 7; then the sleep roll on slot 0 (chance 100 x 100 %).
     f.draws({0.5, 0.0, 0.99, 0.5});
-    run(f, 10, 30, 0);
+    f.runOnly(10, 30, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 30, 106, 10, 0}, {2, 3, 0, 1, 0, 7}, {3, 9, 2, 109, 0, 1}}));
     EXPECT_EQ(w.ddd(MarkedTarget), 1);
     f.draws({0.5, 0.99});  // a miss clears the mark
-    run(f, 10, 30, 0);
+    f.runOnly(10, 30, 0);
     EXPECT_EQ(w.ddd(MarkedTarget), 0);
 }
 
@@ -131,7 +120,7 @@ TEST(BattleCommands, FrostSealsTheStandingAndMarksTwentyOne) {
     f.draws({0.5, 0.0, 0.99, 0.79,   // slot 0: hit, then the seal takes (80 %)
              0.5, 0.0, 0.99});       // slot 1: 3 of 5, then the seal fails quietly
     f.draws({0.8});
-    run(f, 10, 31, 100);
+    f.runOnly(10, 31, 100);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 31, 59, 10, 0}, {2, 3, 0, 103, 0, 3}, {3, 9, 3, 65, 0, 1},
                                          {2, 3, 0, 103, 1, 3}}));
     EXPECT_EQ(w.ddd(MarkedTarget), 21);
@@ -139,7 +128,7 @@ TEST(BattleCommands, FrostSealsTheStandingAndMarksTwentyOne) {
     w.ddd(MarkedTarget) = 0;
     w.pbcsta(0, HP) = 0;
     w.pbcsta(1, HP) = 0;
-    run(f, 10, 31, 100);
+    f.runOnly(10, 31, 100);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 31, 59, 10, 0}}));
     EXPECT_EQ(w.ddd(MarkedTarget), 21);
 }
@@ -154,12 +143,12 @@ TEST(BattleCommands, MassRevivalRaisesEveryFallenMonster) {
     w.pbcsta(13, HP) = 0;
     // P = 10 + 150 = 160: 80 x 150 % x 100 = 1200000 -> 60.
     f.draws({0.0, 0.0, 0.0, 0.0});
-    run(f, 10, 34, 101);
+    f.runOnly(10, 34, 101);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 34, 111, 10, 0}, {2, 10, 0, 124, 11, 0}, {3, 3, 1, 118, 11, 60},
                                          {2, 10, 0, 124, 13, 0}, {3, 3, 1, 118, 13, 60}}));
     w.pbcsta(11, HP) = 60;
     w.pbcsta(13, HP) = 60;
-    run(f, 10, 34, 101);
+    f.runOnly(10, 34, 101);
     EXPECT_EQ(f.rows().size(), 1u);
 }
 
@@ -170,7 +159,7 @@ TEST(BattleCommands, CureRowsComeBeforeMoraleRows) {
     f.put(10, {});
     w.pbcijo(1, Sealed) = 1;
     f.draws({0.5, 0.5, 0.5, 0.5});
-    run(f, 0, 19, 100);
+    f.runOnly(0, 19, 100);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 19, 99, 0, 0}, {2, 2, 13, 0, 0, 0}, {2, 11, 0, 0, 1, 0},
                                          {2, 9, 0, 43, 0, 1}, {2, 9, 0, 43, 1, 1}}));
     EXPECT_EQ(w.pbcsta(0, MP), 6);
@@ -185,7 +174,7 @@ TEST(BattleCommands, GroupSpellOnAFallenReferenceStrikesAStandingGroup) {
     w.pbcsta(10, HP) = 0;
     // Thunder: P = 55: 22.5 x 115 % x 100 = 258750 -> 12 each.
     f.draws({0.0, 0.5, 0.0, 0.99, 0.5, 0.0, 0.99});
-    run(f, 0, 6, 10);
+    f.runOnly(0, 6, 10);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 6, 11, 0, 0}, {2, 3, 0, 102, 11, 12}, {2, 3, 0, 102, 12, 12}}));
 }
 
@@ -195,7 +184,7 @@ TEST(BattleCommands, RampageRaisesItsOwnMorale) {
     f.put(0, {.hp = 100, .defence = 20});
     // 30 x 120 % x 100 -> 18; morale of the actor itself.
     f.draws({0.5, 0.0, 0.99, 0.5});
-    run(f, 10, 26, 0);
+    f.runOnly(10, 26, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 26, 51, 10, 0}, {2, 3, 0, 1, 0, 18}, {2, 9, 0, 43, 10, 3}}));
 }
 
@@ -204,10 +193,10 @@ TEST(BattleCommands, MonsterFlight) {
     f.put(0, {});
     f.put(10, {});
     f.draws({0.79});
-    run(f, 10, 998, 0);
+    f.runOnly(10, 998, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 998, 5, 10, 0}, {2, 4, 1, 0, 10, 0}}));
     f.draws({0.8});
-    run(f, 10, 998, 0);
+    f.runOnly(10, 998, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 8, 998, 5, 10, 0}, {2, 1, 6, 0, 0, 0}}));
 }
 
@@ -216,7 +205,7 @@ TEST(BattleCommands, CommandsWithoutAnEffectWriteTheirLineOnly) {
         BattleFixture f;
         f.put(0, {});
         f.put(10, {});
-        run(f, 0, command, 10);
+        f.runOnly(0, command, 10);
         EXPECT_EQ(f.rows().size(), 1u) << command;
     }
 }

@@ -64,7 +64,7 @@ TEST(BattleEffects, MessageWipeRevealsTheWindowLeftToRight) {
         btefani(w);
         const int y = 280;
         EXPECT_EQ(f.at(10 + width - 1, y), rgbAt(w, BaseFrame, 10 + width - 1, y)) << width;
-        if (width < 380) EXPECT_EQ(f.at(10 + width, y), Green) << width;
+        if (width < 380) { EXPECT_EQ(f.at(10 + width, y), Green) << width; }
     }
     EXPECT_NE(f.at(200, 280), Blue);  // the window itself was drawn into the scene first
 }
@@ -84,8 +84,8 @@ TEST(BattleEffects, HitFlashOnAPartyMember) {
         btefani(w);
         EXPECT_EQ(f.at(292, 515) == Red, red[i]) << "frame " << 10 - i;
         EXPECT_EQ(f.at(292 + 79, 515 + 74) == Red, red[i]) << "frame " << 10 - i;
-        if (!red[i]) EXPECT_NE(f.at(292 + 40, 515 + 40), Green);  // black and the face
-        if (i == 0) EXPECT_EQ(f.soundsPlayed(), std::vector<int>{1});
+        if (!red[i]) { EXPECT_NE(f.at(292 + 40, 515 + 40), Green); }  // black and the face
+        if (i == 0) { EXPECT_EQ(f.soundsPlayed(), std::vector<int>{1}); }
     }
     EXPECT_EQ(f.at(291, 515), Green);
     EXPECT_EQ(f.at(292, 514), Green);

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "battle/battle_log.h"
+#include "battle/executor.h"
 #include "shell/game_window.h"
 
 #include <QFile>
@@ -101,6 +102,23 @@ struct BattleFixture : GameFixture {
         }
         sound.played.clear();
         return out;
+    }
+
+    // Writes row r of the action queue.
+    void queueRow(int r, int actor, int command, int target = 10) {
+        Window1& w = game();
+        w.pcom(r, QueueActor) = actor;
+        w.pcom(r, QueueCommand) = command;
+        w.pcom(r, QueueTarget) = target;
+    }
+
+    // Runs one action as the only row of a fresh queue.
+    void runOnly(int actor, int command, int target) {
+        Window1& w = game();
+        for (int r = 0; r < 20; ++r) w.pcom(r, QueueActor) = -1;
+        queueRow(0, actor, command, target);
+        w.ddd(ActionCursor) = 0;
+        btfms(w);
     }
 
     // Starts a log the way the executor does, for rules called on their own.

@@ -312,7 +312,7 @@ TEST(BattlePlayback, VictoryEndMarksTheCaveAndMayOfferLoot) {
         EXPECT_EQ(w.anhs(EffectKind), 7);
         EXPECT_EQ(w.mdat2(1, PlaneCellEventState, 5, 0), c.stateHere);
         EXPECT_EQ(w.mdat2(1, PlaneCellEventState, 5, 14), c.stateBehind);
-        if (c.dialog == DlgFoundItems) EXPECT_GT(w.ptakara(0, FoundItem), 0);
+        if (c.dialog == DlgFoundItems) { EXPECT_GT(w.ptakara(0, FoundItem), 0); }
     }
 }
 
@@ -343,10 +343,10 @@ TEST(BattlePlayback, PacingInTicks) {
     f.soundsPlayed();
     for (int t = 1; t <= 20; ++t) {
         timer1Action(w);
-        if (t == 5) EXPECT_TRUE(f.soundsPlayed().empty());
-        if (t == 6) EXPECT_EQ(f.soundsPlayed(), std::vector<int>{35});
-        if (t == 15) EXPECT_EQ(w.ddd(PlaybackCursor), 1);
-        if (t == 16) EXPECT_EQ(f.lines()[1], "経験値3Ｐ獲得");
+        if (t == 5) { EXPECT_TRUE(f.soundsPlayed().empty()); }
+        if (t == 6) { EXPECT_EQ(f.soundsPlayed(), std::vector<int>{35}); }
+        if (t == 15) { EXPECT_EQ(w.ddd(PlaybackCursor), 1); }
+        if (t == 16) { EXPECT_EQ(f.lines()[1], "経験値3Ｐ獲得"); }
     }
     EXPECT_EQ(w.anhs(AutoPhase), 2);
     timer1Action(w);

@@ -9,37 +9,27 @@
 namespace cw::test {
 namespace {
 
-void runSystem(BattleFixture& f, int action, int target = 0) {
-    Window1& w = f.game();
-    for (int r = 0; r < 20; ++r) w.pcom(r, QueueActor) = -1;
-    w.pcom(0, QueueActor) = SystemActor;
-    w.pcom(0, QueueCommand) = action;
-    w.pcom(0, QueueTarget) = target;
-    w.ddd(ActionCursor) = 0;
-    btfms(w);
-}
-
 TEST(BattleRewards, FlightSucceedsSeventyInAHundred) {
     BattleFixture f;
     f.put(0, {});
     f.put(10, {});
     f.draws({0.69});
-    runSystem(f, SysFlight);
+    f.runOnly(SystemActor, SysFlight, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 5, 5, 0, 0}, {1, 5, 2, 0, 0, 0}}));
     f.draws({0.7});
-    runSystem(f, SysFlight);
+    f.runOnly(SystemActor, SysFlight, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 5, 5, 0, 0}, {2, 1, 6, 0, 0, 0}}));
     f.draws({0.7});
-    runSystem(f, SysFlight, 1);  // unaware monsters: the draw is made, the flight cannot fail
+    f.runOnly(SystemActor, SysFlight, 1);  // unaware monsters: the draw is made, the flight cannot fail
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 5, 5, 0, 0}, {1, 5, 2, 0, 0, 0}}));
     EXPECT_EQ(f.random.remaining(), 0u);
 }
 
 TEST(BattleRewards, OpeningMessages) {
     BattleFixture f;
-    runSystem(f, SysAmbushMessage);
+    f.runOnly(SystemActor, SysAmbushMessage, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 13, 83, 0, 0}}));
-    runSystem(f, SysUnawareMessage);
+    f.runOnly(SystemActor, SysUnawareMessage, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 14, 0, 0, 0}}));
 }
 
@@ -72,7 +62,7 @@ TEST(BattleRewards, VictoryPaysExperienceLevelsAndGold) {
     w.pgekiha(SpoilsExp) = 47;
     w.pgekiha(SpoilsGold) = 50;
     w.ptd(PartyGold) = 10;
-    runSystem(f, SysVictory);
+    f.runOnly(SystemActor, SysVictory, 0);
     // E = Int(47 x 140 / 100) = 65; G = Int(50 x 130 / 100) = 65.
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 4, 16, 0, 0}, {2, 2, 5, 0, 65, 0}, {3, 1, -1, 0, 0, 0},
                                          {3, 2, 4, 68, 0, 2}, {3, 2, 4, 68, 1, 3}, {3, 7, 0, 35, 65, 0},
@@ -94,7 +84,7 @@ TEST(BattleRewards, NoLevelUpNoBlankLineAndTopLevelStays) {
     addMember(f, {1, 1, 1, 0, false, 3, 0});
     addMember(f, {2, 2, 1, 0, false, 3, 0});
     w.pgekiha(SpoilsExp) = 10;  // E = Int(10 x 280 / 100) = 28, below level 2
-    runSystem(f, SysVictory);
+    f.runOnly(SystemActor, SysVictory, 0);
     EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 4, 16, 0, 0}, {2, 2, 5, 0, 28, 0}, {3, 7, 0, 35, 0, 0},
                                          {1, 5, 0, 0, 0, 0}}));
     EXPECT_EQ(w.pchad(0, RosterExperience), 999999 + 28);
@@ -108,7 +98,7 @@ TEST(BattleRewards, VictoryChecksTheFloorAchievements) {
     w.mxy(Floor) = 0;
     w.ddd(TurnCounter) = 0;
     w.ver(ScreenCode) = ScreenBattle;
-    runSystem(f, SysVictory);
+    f.runOnly(SystemActor, SysVictory, 0);
     EXPECT_EQ(w.pabflagd(9, AchievementEarned), 1);   // won before the first turn on B1
     EXPECT_EQ(w.pabflagd(13, AchievementEarned), 1);  // with a party of one on B1
     EXPECT_EQ(w.pabflagd(42, AchievementEarned), 0);

@@ -207,15 +207,6 @@ TEST(BattleTurn, AsleepMonsterIsQueuedWithoutAChoice) {
 
 // ---- the executor --------------------------------------------------------
 
-struct ExecutorFixture : BattleFixture {
-    void queueRow(int r, int actor, int command, int target = 10) {
-        Window1& w = game();
-        w.pcom(r, QueueActor) = actor;
-        w.pcom(r, QueueCommand) = command;
-        w.pcom(r, QueueTarget) = target;
-    }
-};
-
 TEST(BattleExecutor, SleepSealAndMp) {
     struct Case {
         const char* what;
@@ -235,7 +226,7 @@ TEST(BattleExecutor, SleepSealAndMp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ExecutorFixture f;
+        BattleFixture f;
         Window1& w = f.put(0, {.mp = 10, .attack = 40, .magic = 30});
         f.put(10, {.defence = 20, .magic = 20});
         w.pbcsta(0, MP) = c.mp;
@@ -252,7 +243,7 @@ TEST(BattleExecutor, SleepSealAndMp) {
 }
 
 TEST(BattleExecutor, RowSearchPassesOverFallenAbsentAndAwakeNoActionRows) {
-    ExecutorFixture f;
+    BattleFixture f;
     Window1& w = f.put(0, {});
     f.put(1, {});
     f.put(10, {});
@@ -274,7 +265,7 @@ TEST(BattleExecutor, RowSearchPassesOverFallenAbsentAndAwakeNoActionRows) {
 }
 
 TEST(BattleExecutor, QueueRowsOfAFallenQueueEndAtOnce) {
-    ExecutorFixture f;
+    BattleFixture f;
     Window1& w = f.put(0, {});
     f.put(10, {});
     w.pbcsta(10, HP) = 0;
