@@ -201,6 +201,60 @@ TEST(BattlePlayback, LastMonsterFallingCutsTheLogAndQueuesTheVictory) {
     EXPECT_EQ(w.pbcsta(0, HP), 100);
 }
 
+struct DropCase {
+    const char* what;
+    const char* table;
+    std::initializer_list<double> draws;  // the roll, then the place when something drops
+    int place, item;                      // place 0: nothing dropped
+};
+
+TEST(BattlePlayback, DropRollTakesTheFirstPairAboveTheRoll) {
+    const DropCase cases[] = {
+        {"threshold equal to the roll drops nothing", "040-301/000-000/000-000", {0.4}, 0, 0},
+        {"first pair above the roll wins", "050-301/090-302/100-303", {0.3, 0.0}, 2, 301},
+        {"a pair without an item is passed over", "090-000/095-302/000-000", {0.9, 0.5}, 6, 302},
+        {"an emptied table rolls once and drops nothing", "000-000/000-000/000-000", {0.0}, 0, 0},
+        {"a short table reads as zeros", "", {0.0}, 0, 0},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaybackFixture f;
+        Window1& w = f.put(0, {});
+        f.put(10, {});
+        f.put(11, {});
+        w.pbcsta(10, HP) = 0;
+        w.pbct(10, DropTable) = c.table;
+        for (int p = 2; p <= 9; ++p) w.pgekiha(p) = 0;
+        f.log({{2, LogDefeat, 0, 0, 10, 0}});
+        f.step();
+        f.draws(c.draws);
+        f.step();
+        EXPECT_EQ(f.random.remaining(), 0u);
+        for (int p = 2; p <= 9; ++p) EXPECT_EQ(w.pgekiha(p), p == c.place ? c.item : 0) << "place " << p;
+        EXPECT_EQ(w.pbct(10, DropTable), "000-000/000-000/000-000");
+    }
+}
+
+TEST(BattlePlayback, LaterDropOnTheSamePlaceReplacesTheEarlier) {
+    PlaybackFixture f;
+    Window1& w = f.put(0, {});
+    f.put(10, {});
+    f.put(11, {});
+    f.put(12, {});
+    w.pbcsta(10, HP) = 0;
+    w.pbcsta(11, HP) = 0;
+    w.pbct(10, DropTable) = "100-301/000-000/000-000";
+    w.pbct(11, DropTable) = "100-302/000-000/000-000";
+    f.log({{2, LogDefeat, 0, 0, 10, 0}, {3, LogDefeat, 0, 0, 11, 0}});
+    f.step();
+    f.draws({0.0, 0.5});  // place 6
+    f.step();
+    f.step();
+    f.draws({0.0, 0.5});  // place 6 again
+    f.step();
+    EXPECT_EQ(w.pgekiha(6), 302);
+}
+
 TEST(BattlePlayback, MonsterThatFleesLeavesWithoutSpoilsAndIsNoVictoryWhileOthersStand) {
     PlaybackFixture f;
     Window1& w = f.put(0, {});
