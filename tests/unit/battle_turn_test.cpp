@@ -155,6 +155,7 @@ TEST(BattleTurn, MonsterTargetsByTargetKind) {
         {"012/", {0.0}, 101},            // all allies
         {"032/", {0.0}, 6},              // the marked combatant: mark 7 -> slot 6
         {"000/", {0.0, 0.0}, 0},         // 0 becomes an attack on a party member
+        {"003/", {0.0}, 77},             // no target: the previous one stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
