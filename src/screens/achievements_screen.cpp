@@ -3,6 +3,7 @@
 
 #include "data/achievements.h"
 #include "data/item_lists.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/shop.h"
 #include "shell/drawing.h"
@@ -44,11 +45,8 @@ std::vector<AchievementEntry> achievementEntries(Window1& w) {
 }
 
 void paintAchievementsScreen(Window1& w) {
-    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
-    knstr(w, "実績", 16, 20, 0, BaseFrame);
-    const int back = mlset(w, 150, 0, 150, 30, 0);
-    mlmoji(w, "戻る", 1, 1, back, HoverArrow, 0);
-
+    // "戻る" is 20 pixels wider here than on the shop and the storage.
+    const int back = listScreenTitle(w, "実績", 150);
     tabStripBehind(w, 3, 0, 70, TabLabelsPages);
     const int list = mlset(w, 0, 70, 400, 330, 0);
     const int page = w.verd(SubTab);
@@ -67,19 +65,12 @@ void paintAchievementsScreen(Window1& w) {
         knstr(w, "【番外】", 13, 362, 0, BaseFrame);
     }
 
-    for (const int row : {1, 3, 49}) markListFocusRow(w, row);
+    for (const int row : {1, 3, 49}) markFocusRow(w, row);
     const int info = mlset(w, 0, 400, 340, 50, 0);
     if (info >= 0) w.sysd(InfoFrameRow) = info;
 
-    w.sysd(CancelRow) = mlmigi(w, 1);
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = w.sysd(CancelRow);
-    w.keycont(FirstFocusForward) = w.sysd(CancelRow);
-    w.keycont(FirstFocusBackward) = w.sysd(CancelRow);
+    w.sysd(CancelRow) = back;
+    bindFocusKeys(w, back, back, back);
 }
 
 }  // namespace cw

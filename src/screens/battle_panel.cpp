@@ -4,9 +4,9 @@
 
 #include "data/commands.h"
 #include "screens/card.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/party_panel.h"
-#include "screens/shop.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
 #include "shell/game_window.h"
@@ -73,7 +73,7 @@ void commandList(Window1& w, int m) {
     if (n % 2 == 0) {
         // "戻る" alone on a new row, reached from either column.
         backKey = BackKeyRow;
-        markListFocusRow(w, BackKeyRow - 1);
+        markFocusRow(w, BackKeyRow - 1);
     } else {
         backKey = 100 + n / 2;
     }
@@ -140,17 +140,10 @@ void paintBattlePanel(Window1& w) {
 
     gfpt(w, 1);
     gf0ihan(w);
-    markListFocusRow(w, 99);
+    markFocusRow(w, 99);
 
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = w.sysd(CancelRow);
     const int first = playback ? -1 : mlkeymap(w, 0);
-    w.keycont(FirstFocusForward) = first;
-    w.keycont(FirstFocusBackward) = first;
+    bindFocusKeys(w, w.sysd(CancelRow), first, first);
 }
 
 }  // namespace cw

@@ -9,6 +9,7 @@
 
 #include "data/catalogue.h"
 #include "screens/card.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/item_panel.h"
 #include "screens/party_panel.h"
@@ -33,19 +34,10 @@ constexpr int White = 0;
 // The catch-all region over the whole game pane, in the lowest free row.
 void catchAll(Window1& w, int id, int keyPos = NoKey) { mlhan(w, id, 0, 0, 400, 600, HoverNone, keyPos); }
 
-// The common key idiom: arrows walk the focus grid, confirm activates the
-// focused row, cancel activates the cancel row; first focus rows 6 and 7.
+// The common key idiom of the panels: arrows walk the focus grid, confirm
+// activates the focused row, cancel the panel's cancel row.
 void bindWalk(Window1& w, int first, int firstBack, bool sideways = true) {
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    if (sideways) {
-        w.keycont(KeyLeft) = BindFocusLeft;
-        w.keycont(KeyRight) = BindFocusRight;
-    }
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = w.sysd(CancelRow);
-    w.keycont(FirstFocusForward) = first;
-    w.keycont(FirstFocusBackward) = firstBack;
+    bindFocusKeys(w, w.sysd(CancelRow), first, firstBack, sideways);
 }
 
 // A panel whose only answer is its cancel row: confirm and cancel both take it.
@@ -57,6 +49,26 @@ void bindSingle(Window1& w, int row) {
 
 void messageLines(Window1& w) {
     for (int i = 0; i <= 4; ++i) knstr(w, w.mess(i), 26, 245 + 20 * i, White, BaseFrame);
+}
+
+// The five message lines in a plain frame over a catch-all region with id
+// `id`, which a click anywhere, confirm and cancel all activate.
+void messagePanel(Window1& w, int id) {
+    mlcls(w, 0);
+    catchAll(w, id);
+    knwaku(w, 10, 225, 380, 110, NoTail, 0, BaseFrame);
+    messageLines(w);
+    bindSingle(w, mlmigi(w, id));
+}
+
+// The return question in text frame `f`: the heading, "帰還する" and
+// "キャンセル" in key rows 0 and 1; the catch-all region cancels.
+void returnQuestion(Window1& w, int f, const std::string& heading) {
+    mlmoji(w, heading, 1, -16, f, HoverNone, NoKey);
+    mlmoji(w, "帰還する", 2, DlgIdReturnGo, f, HoverArrow, 0);
+    mlmoji(w, "キャンセル", 3, DlgIdClose, f, HoverArrow, 1);
+    w.sysd(CancelRow) = mlmigi(w, DlgIdClose);
+    bindWalk(w, mlmigi(w, DlgIdReturnGo), mlkeymap(w, 1));
 }
 
 // A 24 x 24 cell of the icon sheet doubled into the picture frame at (150, 55).
@@ -224,13 +236,7 @@ void panelEnterCave(Window1& w) {
     bindWalk(w, mlmigi(w, DlgIdYes), w.sysd(CancelRow), false);
 }
 
-void panelMessages(Window1& w) {
-    mlcls(w, 0);
-    catchAll(w, DlgIdMessageGo);
-    knwaku(w, 10, 225, 380, 110, NoTail, 0, BaseFrame);
-    messageLines(w);
-    bindSingle(w, mlmigi(w, DlgIdMessageGo));
-}
+void panelMessages(Window1& w) { messagePanel(w, DlgIdMessageGo); }
 
 // ---- character creation --------------------------------------------------------
 
@@ -261,8 +267,7 @@ void panelCreateCharacter(Window1& w) {
     }
     mlmoji(w, datjob(-1, chosen), 1, 0, mlset(w, 160, 190, 180, 130, NoTail), HoverNone, NoKey);
 
-    for (int c = 0; c < 100; ++c)
-        for (int row : {1, 3, 10, 12}) w.skhen(c, row) = FocusReset;
+    for (const int row : {1, 3, 10, 12}) markFocusRow(w, row);
     // No cancel row: the panel is left through "作成" or "取り消し" only.
     bindWalk(w, mlmigi(w, DlgIdRename), mlmigi(w, DlgIdCreateCancel));
 }
@@ -409,10 +414,8 @@ void panelFoundItems(Window1& w) {
         drawPictureCell(w, BaseFrame, itemgf(w), x, y, 24, 24, (cell / 100) * 24, (cell % 100) * 24, 24, 24);
         mlhan(w, DlgIdFoundSlot0 + i, x, y, 24, 24, HoverFoundCell, 100 * c + r + 1);
     }
-    for (int c = 0; c < 100; ++c) {
-        w.skhen(c, 0) = FocusReset;
-        w.skhen(c, 4) = FocusReset;
-    }
+    markFocusRow(w, 0);
+    markFocusRow(w, 4);
     gf0ihan(w);
     // Under the discard question the panel is only its picture: the question
     // takes the regions and keys over.
@@ -475,24 +478,13 @@ void panelSpellList(Window1& w) {
 
 // ---- cave notices ----------------------------------------------------------------
 
-void panelEmptyChest(Window1& w) {
-    mlcls(w, 0);
-    catchAll(w, DlgIdClose);
-    knwaku(w, 10, 225, 380, 110, NoTail, 0, BaseFrame);
-    messageLines(w);
-    bindSingle(w, mlmigi(w, DlgIdClose));
-}
+void panelEmptyChest(Window1& w) { messagePanel(w, DlgIdClose); }
 
 void panelReturnSpell(Window1& w) {
     mlcls(w, 0);
     catchAll(w, DlgIdClose);
     const int s = w.ddd(PendingItemSlot);
-    const int f = mlset(w, bagBubbleX(s), 295, 150, 70, bagBubbleTail(s));
-    mlmoji(w, "地上に帰還出来ます", 1, -16, f, HoverNone, NoKey);
-    mlmoji(w, "帰還する", 2, DlgIdReturnGo, f, HoverArrow, 0);
-    mlmoji(w, "キャンセル", 3, DlgIdClose, f, HoverArrow, 1);
-    w.sysd(CancelRow) = mlmigi(w, DlgIdClose);
-    bindWalk(w, mlmigi(w, DlgIdReturnGo), mlkeymap(w, 1));
+    returnQuestion(w, mlset(w, bagBubbleX(s), 295, 150, 70, bagBubbleTail(s)), "地上に帰還出来ます");
 }
 
 void panelReturnGate(Window1& w) {
@@ -500,12 +492,7 @@ void panelReturnGate(Window1& w) {
     catchAll(w, DlgIdClose);
     knwaku(w, 150, 55, 100, 100, NoTail, 0, BaseFrame);
     pictureCell(w, 0, 72);
-    const int f = mlset(w, 10, 225, 380, 110, NoTail);
-    mlmoji(w, "地上に帰還出来るゲートだ！", 1, -16, f, HoverNone, NoKey);
-    mlmoji(w, "帰還する", 2, DlgIdReturnGo, f, HoverArrow, 0);
-    mlmoji(w, "キャンセル", 3, DlgIdClose, f, HoverArrow, 1);
-    w.sysd(CancelRow) = mlmigi(w, DlgIdClose);
-    bindWalk(w, mlmigi(w, DlgIdReturnGo), mlkeymap(w, 1));
+    returnQuestion(w, mlset(w, 10, 225, 380, 110, NoTail), "地上に帰還出来るゲートだ！");
 }
 
 // ---- deleting an adventurer --------------------------------------------------------
@@ -515,10 +502,8 @@ void panelDeleteAdventurer(Window1& w) {
     knwaku(w, 65, 5, 270, 50, NoTail, 0, BaseFrame);
     knstr(w, "冒険者削除：キャラを選択", 200, 35, 10, BaseFrame);
     mlmoji(w, "キャンセル", 1, DlgIdClose, mlset(w, 280, 30, 100, 30, NoTail), HoverArrow, 6);
-    for (int c = 0; c < 100; ++c) {
-        w.skhen(c, 5) = FocusReset;
-        w.skhen(c, 7) = FocusReset;
-    }
+    markFocusRow(w, 5);
+    markFocusRow(w, 7);
     for (int r = 0; r <= 8; ++r) {
         const int c = r % 3, j = r / 3;
         bool deletable = w.pchad(r, RosterJob) > 0;

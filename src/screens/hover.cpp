@@ -102,6 +102,13 @@ int slotItem(Window1& w, int row, int tab, int index) {
     return w.pchad(row, column);
 }
 
+// Kinds 9 and 15: the arrow, and the tooltip of the slot's item when it holds one.
+void slotMark(Window1& w, const Region& r, int row, int tab, int index, int top) {
+    arrowAt(w, r.x + 3, r.y + 4);
+    const int item = slotItem(w, row, tab, index);
+    if (item > 0) tooltip(w, item, 5, top);
+}
+
 int expandedMemberRow(Window1& w) {
     const int member = w.ddd(PartyPanelMember);
     if (member < 0 || member > 2) return -1;
@@ -194,12 +201,9 @@ void syswri(Window1& w, int row) {
         tooltip(w, r.id - 100, 5, 130);
         statisticsPreview(w, r.id - 100);
         break;
-    case HoverSheetSlot: {
-        arrowAt(w, r.x + 3, r.y + 4);
-        const int item = slotItem(w, w.verd(SheetRow), w.verd(SheetTab), r.id - 60);
-        if (item > 0) tooltip(w, item, 5, 130);
+    case HoverSheetSlot:
+        slotMark(w, r, w.verd(SheetRow), w.verd(SheetTab), r.id - 60, 130);
         break;
-    }
     case HoverSheetAbility: {
         const int ability = datchask(w, w.verd(SheetRow), r.id - 60);
         arrowAt(w, r.x + 2, r.y + 2);
@@ -220,12 +224,9 @@ void syswri(Window1& w, int row) {
     case HoverTab:
         arrowAt(w, r.x + 8, r.y + 6);
         break;
-    case HoverPanelSlot: {
-        arrowAt(w, r.x + 3, r.y + 4);
-        const int item = slotItem(w, expandedMemberRow(w), w.ddd(PartyPanelTab), r.id - 1030);
-        if (item > 0) tooltip(w, item, 5, 518);
+    case HoverPanelSlot:
+        slotMark(w, r, expandedMemberRow(w), w.ddd(PartyPanelTab), r.id - 1030, 518);
         break;
-    }
     case HoverPanelAbility: {
         arrowAt(w, r.x + 3, r.y + 4);
         const int member = expandedMemberRow(w);

@@ -3,6 +3,7 @@
 #include "data/catalogue.h"
 #include "encounters/encounters.h"
 #include "screens/card.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
@@ -40,10 +41,6 @@ bool knowsCaveSpell(Window1& w, int k) {
         if (c >= 10 && c <= 15) return true;
     }
     return false;
-}
-
-void markRow(Window1& w, int row) {
-    for (int c = 0; c < 100; ++c) w.skhen(c, row) = FocusReset;
 }
 
 int lastBagSlot(Window1& w) { return std::min<int>(w.ptd(BagLastIndex), 19); }
@@ -106,7 +103,7 @@ void gfpt(Window1& w, int heal) {
     const int m = w.ddd(PartyPanelMember);
     if (m >= 0 && m <= 2 && memberRow(w, m) >= 0) paintExpanded(w, m);
     else paintCards(w);
-    markRow(w, 65);
+    markFocusRow(w, 65);
 
     // Gold box.
     knwaku(w, 280, 0, 120, 30, 0, 0, BaseFrame);
@@ -134,8 +131,8 @@ void gf0ihan(Window1& w) {
         if (w.pfukuro(i, BagItem) > 0)
             mlhan(w, BagSlotRegion + i, 8 + 24 * i, 378, 24, 24, HoverBagCell, 100 * i + BagFocusRow);
     }
-    markRow(w, 50);
-    markRow(w, 52);
+    markFocusRow(w, 50);
+    markFocusRow(w, 52);
 }
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #include "data/item_lists.h"
 #include "data/items.h"
 #include "data/vocabulary.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/item_panel.h"
 #include "screens/party_panel.h"
@@ -55,17 +56,16 @@ void tabStripFront(Window1& w, int count, int x0, int y, int labels) {
     }
 }
 
-// Focus-grid marker 101 across row `row` of every column.
-void markListFocusRow(Window1& w, int row) {
-    for (int c = 0; c < 100; ++c) w.skhen(c, row) = FocusReset;
+int listScreenTitle(Window1& w, const std::string& title, int backWidth) {
+    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
+    knstr(w, title, 16, 20, 0, BaseFrame);
+    const int back = mlset(w, 150, 0, backWidth, 30, 0);
+    mlmoji(w, "戻る", 1, 1, back, HoverArrow, 0);
+    return mlmigi(w, 1);
 }
 
 void paintShopScreen(Window1& w) {
-    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
-    knstr(w, "武具屋", 16, 20, 0, BaseFrame);
-    const int back = mlset(w, 150, 0, 130, 30, 0);
-    mlmoji(w, "戻る", 1, 1, back, HoverArrow, 0);
-
+    const int back = listScreenTitle(w, "武具屋", 130);
     tabStripBehind(w, 5, 20, 50, TabLabelsGoods);
     const int list = mlset(w, 20, 50, 380, 310, 0);
     const int tab = w.verd(SubTab);
@@ -80,18 +80,11 @@ void paintShopScreen(Window1& w) {
     tabStripFront(w, 5, 20, 50, TabLabelsGoods);
     if (tab > 0) gfsoubimb(w, 50, 280);
 
-    for (const int row : {1, 3, 49}) markListFocusRow(w, row);
+    for (const int row : {1, 3, 49}) markFocusRow(w, row);
     gfpt(w, 0);
 
-    w.sysd(CancelRow) = mlmigi(w, 1);
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = w.sysd(CancelRow);
-    w.keycont(FirstFocusForward) = w.sysd(CancelRow);
-    w.keycont(FirstFocusBackward) = w.sysd(CancelRow);
+    w.sysd(CancelRow) = back;
+    bindFocusKeys(w, back, back, back);
 }
 
 }  // namespace cw

@@ -1,6 +1,8 @@
 #pragma once
-// The shop screen "武具屋", and the tab strip it shares with the storage and the
-// achievements screen.
+// The shop screen "武具屋", and the title line and tab strip it shares with the
+// storage and the achievements screen.
+
+#include <string>
 
 namespace cw {
 
@@ -21,8 +23,9 @@ void tabStripBehind(Window1& w, int count, int x0, int y, int labels);
 // (ids 2.., style 14, key row 2, the selected tab in key column 0).
 void tabStripFront(Window1& w, int count, int x0, int y, int labels);
 
-// Focus-grid marker 101 across row `row` of every column: a vertical move that
-// reaches that row goes on from column 0.
-void markListFocusRow(Window1& w, int row);
+// The top line of the list screens: the plain title frame (0, 0, 150 x 30)
+// with `title`, and beside it the "戻る" frame of width `backWidth` with its
+// line (id 1, key position 0). Answers the row of "戻る".
+int listScreenTitle(Window1& w, const std::string& title, int backWidth);
 
 }  // namespace cw

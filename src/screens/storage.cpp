@@ -2,6 +2,7 @@
 #include "screens/storage.h"
 
 #include "data/item_lists.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/item_panel.h"
 #include "screens/party_panel.h"
@@ -29,11 +30,7 @@ constexpr int FocusRepairSteps = 30;
 int storagePageSize(int tab) { return tab == 0 ? 15 : 10; }
 
 void paintStorageScreen(Window1& w) {
-    knwaku(w, 0, 0, 150, 30, 0, 0, BaseFrame);
-    knstr(w, "倉庫", 16, 20, 0, BaseFrame);
-    const int back = mlset(w, 150, 0, 130, 30, 0);
-    mlmoji(w, "戻る", 1, 1, back, HoverArrow, 0);
-
+    const int back = listScreenTitle(w, "倉庫", 130);
     tabStripBehind(w, 5, 20, 50, TabLabelsGoods);
     const int list = mlset(w, 20, 50, 380, 310, 0);
     const int tab = w.verd(SubTab);
@@ -76,10 +73,10 @@ void paintStorageScreen(Window1& w) {
 
     gfpt(w, 0);
     gf0ihan(w);
-    w.sysd(CancelRow) = mlmigi(w, 1);
+    w.sysd(CancelRow) = back;
 
-    markListFocusRow(w, 1);
-    markListFocusRow(w, 3);
+    markFocusRow(w, 1);
+    markFocusRow(w, 3);
     // Left and right from a list line turn the page, cyclically.
     for (int r = FirstLineRow; r <= LastLineRow; ++r) {
         w.skhen(99, r) = PageFlipBase + (page + last) % (last + 1);
@@ -105,14 +102,7 @@ void paintStorageScreen(Window1& w) {
         w.ddd(FocusKeyPos) = 100 * c + r;
     }
 
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = w.sysd(CancelRow);
-    w.keycont(FirstFocusForward) = mlmigi(w, 1);
-    w.keycont(FirstFocusBackward) = mlmigi(w, 1);
+    bindFocusKeys(w, back, back, back);
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #include "screens/tavern.h"
 
 #include "screens/card.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/party_panel.h"
 #include "shell/drawing.h"
@@ -59,24 +60,13 @@ void paintTavernScreen(Window1& w) {
     const int back = mlset(w, 150, 0, 130, 30, 0);
     mlmoji(w, "戻る", 1, TavernBack, back, HoverArrow, 0);
 
-    for (int c = 0; c < 100; ++c) {
-        w.skhen(c, 2) = FocusReset;
-        w.skhen(c, 9) = FocusReset;
-        w.skhen(c, 99) = FocusReset;
-    }
+    for (const int row : {2, 9, 99}) markFocusRow(w, row);
 
     gfpt(w, 0);
 
     const int backRow = mlmigi(w, TavernBack);
     w.sysd(CancelRow) = backRow;
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(KeyCancel) = backRow;
-    w.keycont(FirstFocusForward) = backRow;
-    w.keycont(FirstFocusBackward) = backRow;
+    bindFocusKeys(w, backRow, backRow, backRow);
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #include "screens/town.h"
 
 #include "data/catalogue.h"
+#include "screens/focus_keys.h"
 #include "screens/hover.h"
 #include "screens/party_panel.h"
 #include "shell/drawing.h"
@@ -53,7 +54,7 @@ void paintTownScreen(Window1& w) {
     gf0ihan(w);
 
     // A vertical walk that wraps round the bottom starts again in column 0.
-    for (int c = 0; c < 100; ++c) w.skhen(c, 99) = FocusReset;
+    markFocusRow(w, 99);
 
     // The Tips box with its tab.
     const int tips = mlset(w, 40, 260, 340, 70, 0);
@@ -61,12 +62,8 @@ void paintTownScreen(Window1& w) {
     kntab(w, 0, 40, 260, 50, 0, BaseFrame);
     knstr(w, "Tips", 60, 257, 0, BaseFrame);
 
-    w.keycont(KeyDown) = BindFocusDown;
-    w.keycont(KeyUp) = BindFocusUp;
-    w.keycont(KeyLeft) = BindFocusLeft;
-    w.keycont(KeyRight) = BindFocusRight;
-    w.keycont(KeyConfirm) = BindFocused;
-    w.keycont(FirstFocusForward) = mlmigi(w, TownTavern);
+    // No cancel here, and up or left with nothing focused does nothing.
+    bindFocusKeys(w, -1, mlmigi(w, TownTavern), -1);
 }
 
 }  // namespace cw
