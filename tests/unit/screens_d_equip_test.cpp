@@ -1,6 +1,6 @@
 // The statistics change preview of the character sheet and the who-can-equip
 // box of the shop and the storage.
-#include "fixture.h"
+#include "screens_d_support.h"
 #include "screens/compare.h"
 #include "screens/hover.h"
 #include "screens/screens.h"
@@ -9,8 +9,6 @@
 #include "shell/frames.h"
 #include "shell/regions.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,30 +16,9 @@
 namespace cw {
 namespace {
 
-void installResources(test::GameFixture& f) {
-    const QDir from(QStringLiteral(CW_BUILD_DIR "/resources"));
-    const QString to = f.dir.filePath(QStringLiteral("resources"));
-    QDir().mkpath(to);
-    for (const QString& name : from.entryList(QDir::Files)) QFile::copy(from.filePath(name), to + "/" + name);
-}
-
-void blackFrames(Window1& w) {
-    knnuri(w, 0, 0, 800, 600, BaseFrame, FillBlack);
-    knnuri(w, 0, 0, 800, 600, ShownFrame, FillBlack);
-}
-
-// "" when buffers a and b agree over the game half, else the first pixel that differs.
-std::string firstDifference(Window1& w, int a, int b) {
-    const QImage& x0 = w.offg(a).image();
-    const QImage& x1 = w.offg(b).image();
-    for (int y = 0; y < 600; ++y) {
-        const QRgb* l0 = reinterpret_cast<const QRgb*>(x0.constScanLine(y));
-        const QRgb* l1 = reinterpret_cast<const QRgb*>(x1.constScanLine(y));
-        for (int x = 0; x < 400; ++x)
-            if (l0[x] != l1[x]) return "pixel " + std::to_string(x) + "," + std::to_string(y);
-    }
-    return "";
-}
+using screens_d_test::blackFrames;
+using screens_d_test::firstDifference;
+using screens_d_test::installResources;
 
 // ---- the statistics change preview -------------------------------------------
 

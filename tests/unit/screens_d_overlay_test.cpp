@@ -4,7 +4,7 @@
 // Each case registers one region, runs the overlay on a black shown frame, and
 // compares the game half with the expected marks drawn by the primitives on a
 // black BaseFrame (which the overlay itself must leave alone).
-#include "fixture.h"
+#include "screens_d_support.h"
 #include "data/abilities.h"
 #include "screens/hover.h"
 #include "screens/item_panel.h"
@@ -16,8 +16,6 @@
 #include "shell/resources.h"
 #include "shell/tick.h"
 
-#include <QDir>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,18 +24,9 @@
 namespace cw {
 namespace {
 
-// The rendered resource pictures of this build, placed beside a test game.
-void installResources(test::GameFixture& f) {
-    const QDir from(QStringLiteral(CW_BUILD_DIR "/resources"));
-    const QString to = f.dir.filePath(QStringLiteral("resources"));
-    QDir().mkpath(to);
-    for (const QString& name : from.entryList(QDir::Files)) QFile::copy(from.filePath(name), to + "/" + name);
-}
-
-void blackGameHalves(Window1& w) {
-    knnuri(w, 0, 0, 800, 600, BaseFrame, FillBlack);
-    knnuri(w, 0, 0, 800, 600, ShownFrame, FillBlack);
-}
+using screens_d_test::blackFrames;
+using screens_d_test::firstDifference;
+using screens_d_test::installResources;
 
 bool allBlack(Window1& w, int b) {
     const QImage half = w.offg(b).image().copy(0, 0, 400, 600);
@@ -45,19 +34,6 @@ bool allBlack(Window1& w, int b) {
         for (int x = 0; x < 400; ++x)
             if ((half.pixel(x, y) & 0xFFFFFF) != 0) return false;
     return true;
-}
-
-// "" when the game halves of BaseFrame and ShownFrame agree, else the first pixel that differs.
-std::string firstDifference(Window1& w) {
-    const QImage& x0 = w.offg(BaseFrame).image();
-    const QImage& x1 = w.offg(ShownFrame).image();
-    for (int y = 0; y < 600; ++y) {
-        const QRgb* l0 = reinterpret_cast<const QRgb*>(x0.constScanLine(y));
-        const QRgb* l1 = reinterpret_cast<const QRgb*>(x1.constScanLine(y));
-        for (int x = 0; x < 400; ++x)
-            if (l0[x] != l1[x]) return "pixel " + std::to_string(x) + "," + std::to_string(y);
-    }
-    return "";
 }
 
 // The marks, drawn by the primitives into BaseFrame.
@@ -282,7 +258,7 @@ TEST(ScreensDOverlay, EveryHoverKindDrawsItsMarksInPlace) {
         ASSERT_NE(iroiro(w), nullptr) << "the frame atlas was not rendered";
         setUpParty(w);
         mlcls(w, 0);
-        blackGameHalves(w);
+        blackFrames(w);
         if (c.state) c.state(w);  // may paint into BaseFrame: the tick copies it over
         const int row = mlget(w);
         mlhan(w, c.id, c.x, c.y, c.width, c.height, c.style, -1);
@@ -313,7 +289,7 @@ TEST(ScreensDOverlay, RowsOutsideTheTableDrawNothing) {
     mlcls(w, 0);
     mlhan(w, 5, 20, 40, 200, 20, HoverArrow, -1);
     for (int row : {-1, 100, -100, 1000}) {
-        blackGameHalves(w);
+        blackFrames(w);
         syswri(w, row);
         EXPECT_TRUE(allBlack(w, ShownFrame)) << row;
     }
@@ -336,7 +312,7 @@ TEST(ScreensDOverlay, CandidateAndUnequipLinesPreviewTheSelectedSlot) {
     const int unequip = mlget(w);
     mlhan(w, 2, 204, 66, 192, 20, HoverUnequip, 1000);
 
-    blackGameHalves(w);
+    blackFrames(w);
     syswri(w, candidate);
     arrow(w, 207, 90);
     tip(w, 101, 5, 130);
@@ -345,7 +321,7 @@ TEST(ScreensDOverlay, CandidateAndUnequipLinesPreviewTheSelectedSlot) {
     EXPECT_EQ(firstDifference(w), "");
     EXPECT_EQ(w.pchad(2, EquipSlot0 + 1), 81);
 
-    blackGameHalves(w);
+    blackFrames(w);
     syswri(w, unequip);
     arrow(w, 207, 70);
     knstr(w, "-5", 185, 85, 25, BaseFrame);
@@ -369,7 +345,7 @@ TEST(ScreensDOverlay, WhoCanEquipMarksStandBeforeTheNamesOfTheInformationFrame) 
             w.pchat(r, 0) = "名" + std::to_string(r);
         }
         mlcls(w, 0);
-        blackGameHalves(w);
+        blackFrames(w);
         gfsoubimb(w, bx, by);
         const int line = mlget(w);
         mlhan(w, 100 + 2, 24, 56, 372, 20, HoverEquipLine, 4);  // 穿刃剣, category 1 (剣)
@@ -408,7 +384,7 @@ TEST(ScreensDOverlay, WhoCanEquipFollowsJobAndLearnedAbilities) {
         }
         w.pchaab(5, 14) = 1;  // the ability that opens category 1
         mlcls(w, 0);
-        blackGameHalves(w);
+        blackFrames(w);
         gfsoubimb(w, 50, 280);
         const int line = mlget(w);
         mlhan(w, 100 + it.item, 24, 56, 372, 20, HoverEquipLine, 4);
