@@ -51,6 +51,10 @@ void victory(Window1& w) {
         const std::int64_t total = static_cast<std::int64_t>(w.pchad(row, RosterExperience)) + exp;
         w.pchad(row, RosterExperience) = static_cast<i32>(std::min<std::int64_t>(total, INT32_MAX));
         int level = w.pchad(row, RosterLevel);
+        // Every level below 1 (only a damaged save has one) needs nothing to leave,
+        // so the climb through them ends at 0 whenever it starts: one step, not
+        // up to two thousand million.
+        if (level < 0 && datlvup(level) <= w.pchad(row, RosterExperience)) level = 0;
         while (level < TopLevel && datlvup(level) <= w.pchad(row, RosterExperience)) ++level;
         if (level > w.pchad(row, RosterLevel)) {
             if (!anyLevelUp) btkekkadai(w, 3, LogSystemLine, -1, 0, 0, 0, 0);

@@ -91,6 +91,27 @@ TEST(BattleRewards, NoLevelUpNoBlankLineAndTopLevelStays) {
     EXPECT_EQ(w.pchad(0, RosterLevel), 20);
 }
 
+TEST(BattleRewards, LevelBelowOneFromADamagedSaveClimbsAtOnce) {
+    // Levels below 1 need no experience to leave; the climb through them is one step.
+    struct Case { int level, exp; int levelAfter; std::vector<Row> levelRows; };
+    const Case cases[] = {
+        {INT32_MIN, 100, 2, {{3, 1, -1, 0, 0, 0}, {3, 2, 4, 68, 0, 2}}},
+        {-3, 0, 1, {{3, 1, -1, 0, 0, 0}, {3, 2, 4, 68, 0, 1}}},
+        {-3, -50, -3, {}},  // a negative experience leaves the level alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        BattleFixture f;
+        Window1& w = f.game();
+        addMember(f, {0, 0, c.level, c.exp, false, 0, 0});
+        w.pgekiha(SpoilsExp) = 0;
+        f.runOnly(SystemActor, SysVictory, 0);
+        std::vector<Row> rows = f.rows();
+        EXPECT_EQ(std::vector<Row>(rows.begin() + 2, rows.end() - 2), c.levelRows);
+        EXPECT_EQ(w.pchad(0, RosterLevel), c.levelAfter);
+    }
+}
+
 TEST(BattleRewards, VictoryChecksTheFloorAchievements) {
     BattleFixture f;
     Window1& w = f.game();
