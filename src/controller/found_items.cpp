@@ -11,6 +11,8 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 
+#include <functional>
+
 namespace cw {
 namespace {
 
@@ -62,6 +64,42 @@ void appraise(Window1& w) {
     w.pfukuro(slot, BagItem) = 0;
 }
 
+// One of the two lists the found-items panel exchanges: the item and the
+// spent uses of a place, its last place and how knitemset compacts it.
+struct ItemList {
+    std::function<i32&(int)> item;
+    std::function<i32&(int)> uses;
+    int last;
+    int compactMode;
+};
+
+ItemList bagList(Window1& w) {
+    return {[&w](int i) -> i32& { return w.pfukuro(i, BagItem); },
+            [&w](int i) -> i32& { return w.pfukuro(i, UsesSpent); }, bagLast(w), 0};
+}
+
+ItemList foundList(Window1& w) {
+    return {[&w](int j) -> i32& { return w.ptakara(j, FoundItem); },
+            [&w](int j) -> i32& { return w.ptakara(j, FoundUsesSpent); }, foundLast(w), 1};
+}
+
+// Moves place `from` of `src`, with its spent uses, into the first free place
+// of `dst` and closes the gap it leaves; a full `dst` refuses with a sound.
+void moveItem(Window1& w, const ItemList& src, int from, const ItemList& dst) {
+    int to = -1;
+    for (int k = 0; k <= dst.last && to < 0; ++k)
+        if (dst.item(k) == 0) to = k;
+    if (to < 0) {
+        knoto(w, SoundRefused);
+        return;
+    }
+    dst.item(to) = src.item(from);
+    dst.uses(to) = src.uses(from);
+    src.item(from) = 0;
+    knoto(w, SoundMoved);
+    knitemset(w, src.compactMode);
+}
+
 }  // namespace
 
 void onMessages(Window1& w, Activation&) { w.anhs(AutoPhase) = 2; }
@@ -77,41 +115,17 @@ void onReturnReport(Window1& w, Activation& a) {
 
 void onFoundItems(Window1& w, Activation& a) {
     const int code = a.code;
-    const int bag = bagLast(w);
-    const int found = foundLast(w);
-    if (code >= 20 && code <= 20 + bag) {
-        const int i = code - 20;
-        int j = -1;
-        for (int k = 0; k <= found && j < 0; ++k)
-            if (w.ptakara(k, FoundItem) == 0) j = k;
-        if (j < 0) {
-            knoto(w, SoundRefused);
-        } else {
-            w.ptakara(j, FoundItem) = w.pfukuro(i, BagItem);
-            w.ptakara(j, FoundUsesSpent) = w.pfukuro(i, UsesSpent);
-            w.pfukuro(i, BagItem) = 0;
-            knoto(w, SoundMoved);
-            knitemset(w, 0);
-        }
+    const ItemList bag = bagList(w);
+    const ItemList found = foundList(w);
+    if (code >= 20 && code <= 20 + bag.last) {
+        moveItem(w, bag, code - 20, found);
         w.ddd(FocusKeyPos) = w.mln(a.row, KeyPos);
-    } else if (code >= 50 && code <= 50 + found) {
-        const int j = code - 50;
-        int i = -1;
-        for (int k = 0; k <= bag && i < 0; ++k)
-            if (w.pfukuro(k, BagItem) == 0) i = k;
-        if (i < 0) {
-            knoto(w, SoundRefused);
-        } else {
-            w.pfukuro(i, BagItem) = w.ptakara(j, FoundItem);
-            w.pfukuro(i, UsesSpent) = w.ptakara(j, FoundUsesSpent);
-            w.ptakara(j, FoundItem) = 0;
-            knoto(w, SoundMoved);
-            knitemset(w, 1);
-        }
+    } else if (code >= 50 && code <= 50 + found.last) {
+        moveItem(w, found, code - 50, bag);
         w.ddd(FocusKeyPos) = w.mln(a.row, KeyPos);
     } else if (code == 2) {
         bool left = false;
-        for (int j = 0; j <= found; ++j) left = left || w.ptakara(j, FoundItem) > 0;
+        for (int j = 0; j <= found.last; ++j) left = left || found.item(j) > 0;
         w.ver(DialogId) = left ? DlgDiscard : 0;
     }
 }
