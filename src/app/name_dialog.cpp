@@ -14,6 +14,8 @@ namespace {
 
 // How many characters the opening selection covers (a longer name stays partly unselected).
 constexpr int OpeningSelection = 8;
+// Where the dialog stands, from the main window's top-left corner.
+constexpr QPoint PlaceBesideOwner(80, 200);
 
 }  // namespace
 
@@ -64,7 +66,8 @@ NameDialog::NameDialog(QWidget* owner, Window1& game)
 void NameDialog::showForName() {
     field_->setText(QString::fromStdString(game_.gomi(EditName)));
     field_->setSelection(0, OpeningSelection);
-    move(owner_->geometry().topLeft() + QPoint(80, 200));
+    // Both edges are those of the content areas (title bars and frames aside).
+    setGeometry(QRect(owner_->geometry().topLeft() + PlaceBesideOwner, size()));
     show();
     raise();
     activateWindow();

@@ -1,0 +1,148 @@
+// The name-entry dialog as the player meets it: its window and controls, the
+// names it takes and refuses, its buttons and close box, and its place beside
+// the main window.
+#include "app/main_window.h"
+#include "app/name_dialog.h"
+#include "controller/controller.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace cw {
+namespace {
+
+struct Shown {
+    QTemporaryDir dir;
+    MainWindow win{dir.path()};
+    Window1& w = win.game();
+
+    Shown() {
+        win.show();
+        w.gomi(EditName) = "ハルモス";
+        w.ddd(CreatePortrait) = 0;
+        w.ddd(CreateJob) = 1;
+        w.ddd(RedrawRequest) = 0;
+        openNameEntry(w);
+    }
+    NameDialog* dialog() const { return win.nameDialog(); }
+    // Types the text over the field's contents and presses "決定".
+    void confirm(const QString& text) {
+        dialog()->field()->setText(text);
+        dialog()->acceptButton()->click();
+    }
+    void key(QWidget* to, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &press);
+    }
+};
+
+QString labelText(QWidget* dialog, const char* name) {
+    auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+TEST(NameDialog, WindowControlsAndPlace) {
+    Shown s;
+    NameDialog* d = s.dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("名称未設定"));
+    EXPECT_EQ(d->size(), QSize(250, 250));
+    EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+    const auto flags = d->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+    EXPECT_EQ(d->field()->geometry(), QRect(75, 30, 100, 22));
+    EXPECT_EQ(labelText(d, "Label1"), QStringLiteral("６文字以内"));
+    EXPECT_EQ(labelText(d, "Label2"), QStringLiteral("プレイヤーの名前を代入して下さい"));
+    EXPECT_EQ(d->acceptButton()->text(), QStringLiteral("決定"));
+    EXPECT_EQ(d->acceptButton()->geometry(), QRect(85, 160, 80, 20));
+    EXPECT_EQ(d->randomButton()->text(), QStringLiteral("ランダム名"));
+    EXPECT_EQ(d->randomButton()->geometry(), QRect(85, 200, 80, 20));
+    EXPECT_TRUE(d->acceptButton()->isDefault());
+    EXPECT_FALSE(d->randomButton()->isDefault());
+
+    // The name being edited, selected, with the keyboard focus in the field;
+    // the tick is paused while the dialog is up.
+    EXPECT_EQ(d->field()->text(), QStringLiteral("ハルモス"));
+    EXPECT_EQ(d->field()->selectedText(), QStringLiteral("ハルモス"));
+    EXPECT_EQ(s.w.ddd(LoopPaused), 1);
+    // 80 to the right of and 200 below the main window's top-left corner.
+    EXPECT_EQ(d->geometry().topLeft(), s.win.geometry().topLeft() + QPoint(80, 200));
+}
+
+TEST(NameDialog, NamesOfTheWrongLengthAreRefusedAndTheDialogStays) {
+    Shown s;
+    for (const QString& name : {QStringLiteral("ゆうしゃゆうしゃゆ"), QStringLiteral("abcdefg"), QString()}) {
+        s.confirm(name);
+        EXPECT_TRUE(s.dialog()->isVisible()) << name.toStdString();
+        EXPECT_EQ(s.dialog()->field()->text(), name);
+        EXPECT_EQ(s.w.gomi(EditName), "ハルモス");
+        EXPECT_EQ(s.w.ddd(LoopPaused), 1);
+        EXPECT_EQ(s.w.ddd(RedrawRequest), 0);
+    }
+    // Six characters (fourteen bytes) pass, with their spaces as typed.
+    s.confirm(QStringLiteral(" ゆうしゃ "));
+    EXPECT_FALSE(s.dialog()->isVisible());
+    EXPECT_EQ(s.w.gomi(EditName), " ゆうしゃ ");
+    EXPECT_EQ(s.w.ddd(LoopPaused), 0);
+    EXPECT_EQ(s.w.ddd(RedrawRequest), 1);
+}
+
+TEST(NameDialog, ReturnConfirmsAndEscapeDoesNothing) {
+    Shown s;
+    s.dialog()->field()->setText(QStringLiteral("アルス"));
+    s.key(s.dialog()->field(), Qt::Key_Escape);
+    EXPECT_TRUE(s.dialog()->isVisible());
+    EXPECT_EQ(s.w.gomi(EditName), "ハルモス");
+    s.key(s.dialog()->field(), Qt::Key_Return);
+    EXPECT_FALSE(s.dialog()->isVisible());
+    EXPECT_EQ(s.w.gomi(EditName), "アルス");
+}
+
+TEST(NameDialog, RandomNameComesWithItsPortraitAndJob) {
+    Shown s;
+    s.dialog()->field()->setText(QStringLiteral("とても長すぎる名前"));
+    s.dialog()->randomButton()->click();
+    EXPECT_FALSE(s.dialog()->isVisible());
+    EXPECT_EQ(s.w.ddd(LoopPaused), 0);
+    EXPECT_EQ(s.w.ddd(RedrawRequest), 1);
+    int k = 0;
+    while (k < NamePresetCount && s.w.gomi(EditName) != namePreset(k).name) ++k;
+    ASSERT_LT(k, NamePresetCount) << s.w.gomi(EditName);
+    EXPECT_EQ(s.w.ddd(CreatePortrait), namePreset(k).portrait);
+    EXPECT_EQ(s.w.ddd(CreateJob), namePreset(k).job);
+}
+
+TEST(NameDialog, TheCloseBoxHidesItAndTheNextShowingStartsAfresh) {
+    Shown s;
+    NameDialog* first = s.dialog();
+    first->field()->setText(QStringLiteral("ゆうしゃ"));
+    EXPECT_FALSE(first->close());  // the window is kept for the next showing
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(s.w.gomi(EditName), "ハルモス");
+    EXPECT_EQ(s.w.ddd(CreatePortrait), 0);
+    EXPECT_EQ(s.w.ddd(CreateJob), 1);
+    EXPECT_EQ(s.w.ddd(LoopPaused), 0);
+    EXPECT_EQ(s.w.ddd(RedrawRequest), 0);
+
+    // A second creation: the same window, the default name selected again, in its place.
+    s.win.move(s.win.pos() + QPoint(30, 10));
+    openNameEntry(s.w);
+    EXPECT_EQ(s.dialog(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->field()->text(), QStringLiteral("ハルモス"));
+    EXPECT_EQ(first->field()->selectedText(), QStringLiteral("ハルモス"));
+    EXPECT_EQ(s.w.ddd(LoopPaused), 1);
+    EXPECT_EQ(first->geometry().topLeft(), s.win.geometry().topLeft() + QPoint(80, 200));
+}
+
+}  // namespace
+}  // namespace cw
