@@ -216,16 +216,9 @@ void btmauskikan(Window1& w) {
 
 void onReturnSpell(Window1& w, Activation& a) {
     if (a.code != 2) return;
-    // The return item is used up whole: the later bag slots move up one place.
-    const int last = bagLast(w);
-    const int from = w.ddd(PendingItemSlot);
-    if (from >= 0 && from <= last) {
-        for (int i = from; i < last; ++i) {
-            w.pfukuro(i, BagItem) = w.pfukuro(i + 1, BagItem);
-            w.pfukuro(i, UsesSpent) = w.pfukuro(i + 1, UsesSpent);
-        }
-        w.pfukuro(last, BagItem) = 0;
-    }
+    // The return item is used up whole, whatever its uses.
+    const int slot = w.ddd(PendingItemSlot);
+    if (slot >= 0 && slot <= bagLast(w)) closeBagGap(w, slot);
     btmauskikan(w);
 }
 

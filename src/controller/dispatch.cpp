@@ -12,6 +12,15 @@ namespace cw {
 int bagLast(Window1& w) { return std::min<int>(w.ptd(BagLastIndex), 19); }
 int foundLast(Window1& w) { return std::min<int>(w.ptd(LootLastIndex), 29); }
 
+void closeBagGap(Window1& w, int slot) {
+    const int last = bagLast(w);
+    for (int i = slot; i < last; ++i) {
+        w.pfukuro(i, BagItem) = w.pfukuro(i + 1, BagItem);
+        w.pfukuro(i, UsesSpent) = w.pfukuro(i + 1, UsesSpent);
+    }
+    w.pfukuro(last, BagItem) = 0;
+}
+
 namespace {
 
 // The handler of an open dialog; false when the dialog has none (the empty

@@ -19,6 +19,10 @@ struct Activation {
 int bagLast(Window1& w);
 int foundLast(Window1& w);
 
+// Takes bag slot `slot` (0..bagLast) out of the bag: the later slots move up
+// one place with their spent uses, and the last slot's item becomes 0.
+void closeBagGap(Window1& w, int slot);
+
 // Party panel codes 1000 and up.
 void onPartyPanel(Window1& w, Activation& a);
 

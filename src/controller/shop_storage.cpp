@@ -29,15 +29,10 @@ void keepFocus(Window1& w) {
 }
 
 void bagToStorage(Window1& w, int i) {
-    const int last = bagLast(w);
-    if (i > last) return;
+    if (i > bagLast(w)) return;
     // The storage counts whole items: the uses spent are forgotten.
     if (w.pfukuro(i, BagItem) > 0) btitemget(w, w.pfukuro(i, BagItem), +1);
-    for (int j = i; j < last; ++j) {
-        w.pfukuro(j, BagItem) = w.pfukuro(j + 1, BagItem);
-        w.pfukuro(j, UsesSpent) = w.pfukuro(j + 1, UsesSpent);
-    }
-    w.pfukuro(last, BagItem) = 0;
+    closeBagGap(w, i);
     knoto(w, SoundMoved);
     keepFocus(w);
 }
