@@ -76,15 +76,19 @@ bool btm1item(Window1& w, int slot) {
     return true;
 }
 
-void btitemrun(Window1& w, int slot, int target) {
-    w.ddd(ItemsUsedThisTurn) += 1;
+void runSingleAction(Window1& w, int actor, int command, int target) {
     w.ver(DialogId) = DlgMessage;
     w.anhs(AutoPhase) = 2;
     btfcomR(w);
-    w.pcom(0, QueueActor) = SystemActor;
-    w.pcom(0, QueueCommand) = SysBagItemBase + slot;
+    w.pcom(0, QueueActor) = actor;
+    w.pcom(0, QueueCommand) = command;
     w.pcom(0, QueueTarget) = target;
     btfms(w);
+}
+
+void btitemrun(Window1& w, int slot, int target) {
+    w.ddd(ItemsUsedThisTurn) += 1;
+    runSingleAction(w, SystemActor, SysBagItemBase + slot, target);
 }
 
 void runItemAction(Window1& w, int slot, int target) {

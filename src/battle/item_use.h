@@ -15,4 +15,8 @@ bool btm1item(Window1& w, int slot);
 // panel calls this once a target is chosen).
 void btitemrun(Window1& w, int slot, int target);
 
+// Plays one action outside battle: opens the message panel, starts the
+// playback, queues the action as row 0 and computes it.
+void runSingleAction(Window1& w, int actor, int command, int target);
+
 }  // namespace cw

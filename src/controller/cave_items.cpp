@@ -16,17 +16,6 @@ namespace {
 
 constexpr int TargetAllAllies = 6;
 
-// Opens the message panel and computes the action, whose log the playback shows.
-void runAction(Window1& w, int actor, int command, int target) {
-    w.ver(DialogId) = DlgMessage;
-    w.anhs(AutoPhase) = 2;
-    btfcomR(w);
-    w.pcom(0, QueueActor) = actor;
-    w.pcom(0, QueueCommand) = command;
-    w.pcom(0, QueueTarget) = target;
-    btfms(w);
-}
-
 }  // namespace
 
 void onItemTarget(Window1& w, Activation& a) {
@@ -37,7 +26,7 @@ void onSpellList(Window1& w, Activation& a) {
     const int c = a.code;
     if (c < 10 || c > 15) return;
     if (ival(datcom(1, c)) == TargetAllAllies) {
-        runAction(w, w.ddd(SpellCaster), c, TargetParty);
+        runSingleAction(w, w.ddd(SpellCaster), c, TargetParty);
     } else {
         w.ddd(PendingSpell) = c;
         w.ver(DialogId) = DlgSpellTarget;
@@ -45,7 +34,7 @@ void onSpellList(Window1& w, Activation& a) {
 }
 
 void onSpellTarget(Window1& w, Activation& a) {
-    if (a.code >= 100 && a.code <= 119) runAction(w, w.ddd(SpellCaster), w.ddd(PendingSpell), a.code - 100);
+    if (a.code >= 100 && a.code <= 119) runSingleAction(w, w.ddd(SpellCaster), w.ddd(PendingSpell), a.code - 100);
 }
 
 }  // namespace cw
