@@ -510,15 +510,8 @@ TEST_F(HeaderFixture, PadRegionsLieOverTheButtons) {
 // Paints a few places of the first scenario's cave with the shipped walls and
 // pictures, header and pad included, into view_*.png in the build folder.
 TEST(FirstPersonViewReview, ShippedCaveViews) {
-    FakeClock clock;
-    ScriptedRandom random(1);
-    RecordingSound sound;
-    Services s;
-    s.clock = &clock;
-    s.random = &random;
-    s.sound = &sound;
-    Window1 w(s, QStringLiteral(CW_BUILD_DIR));
-    eventOpen(w);
+    test::BuiltGame built;
+    Window1& w = built.game();
     for (int i = 0; i < 5; ++i) timer1Action(w);
     ASSERT_NE(w.ofkp[0][0], nullptr) << "the wall pictures are built into fdat/";
     w.ptd(QuestVariant) = 0;

@@ -40,6 +40,25 @@ struct GameFixture {
     Window1& game() { return *w; }
 };
 
+// A game object opened on the content built into the build folder (walls,
+// pictures, caves, sounds), with seeded random draws.
+struct BuiltGame {
+    FakeClock clock;
+    ScriptedRandom random{1};
+    RecordingSound sound;
+    std::unique_ptr<Window1> w;
+
+    BuiltGame() {
+        Services s;
+        s.clock = &clock;
+        s.random = &random;
+        s.sound = &sound;
+        w = std::make_unique<Window1>(s, QStringLiteral(CW_BUILD_DIR));
+        eventOpen(*w);
+    }
+    Window1& game() { return *w; }
+};
+
 // The colour of one pixel of an offscreen buffer, as (r, g, b).
 inline std::tuple<int, int, int> rgbAt(Window1& w, int b, int x, int y) {
     const QRgb c = w.offg(b).pixel(x, y);

@@ -155,15 +155,8 @@ namespace cw {
 namespace {
 
 TEST(Loading, FiveStepsLoadTheWallAndDoorSetsAndTheFootstep) {
-    FakeClock clock;
-    ScriptedRandom random(1);
-    RecordingSound sound;
-    Services s;
-    s.clock = &clock;
-    s.random = &random;
-    s.sound = &sound;
-    Window1 w(s, QStringLiteral(CW_BUILD_DIR));
-    eventOpen(w);
+    test::BuiltGame built;
+    Window1& w = built.game();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(w.ver(ScreenCode), ScreenLoading);
         timer1Action(w);
@@ -172,7 +165,7 @@ TEST(Loading, FiveStepsLoadTheWallAndDoorSetsAndTheFootstep) {
     for (int kind : {0, 1, 2, 10})
         for (int v = 0; v < 16; ++v) EXPECT_NE(w.ofkp[kind][v], nullptr) << kind << "/" << v;
     EXPECT_EQ(w.ofkp[3][0], nullptr);
-    EXPECT_TRUE(sound.loaded[4].endsWith(QStringLiteral("oto04.wav")));
+    EXPECT_TRUE(built.sound.loaded[4].endsWith(QStringLiteral("oto04.wav")));
     timer1Action(w);
     EXPECT_EQ(w.ver(ScreenCode), ScreenTitle);
 }
