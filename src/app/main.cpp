@@ -63,5 +63,6 @@ int main(int argc, char** argv) {
     const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
     cw::MainWindow window(root);
     window.show();
+    window.activateWindow();  // keys reach the game from the start, also without a window manager
     return app.exec();
 }
