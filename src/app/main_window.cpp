@@ -14,6 +14,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 namespace cw {
 
@@ -127,7 +130,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
     timer_.stop();
-    timer1Action(*game_);
+    try {
+        timer1Action(*game_);
+    } catch (const std::exception& e) {
+        // A fault in the game must not take the player's session down: say so
+        // once per kind of fault and carry on with the next tick.
+        const std::string what = e.what();
+        if (what != lastFault_) std::fprintf(stderr, "cryptwright: %s\n", what.c_str());
+        lastFault_ = what;
+    }
     // A held, claimed button keeps sending drags, also while the pointer rests.
     if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
     timer_.start(20);

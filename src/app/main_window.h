@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 namespace cw {
 
@@ -53,6 +54,7 @@ private:
     NameDialog* nameDialog_ = nullptr;
     QTimer timer_;
     std::unique_ptr<Window1> game_;
+    std::string lastFault_;
 };
 
 }  // namespace cw
