@@ -4,7 +4,7 @@
 //   cryptwright --script FILE [--root DIR] [--seed N] run a script headless
 
 #include "app/main_window.h"
-#include "shell/script_driver.h"
+#include "driver/script_driver.h"
 
 #include <QApplication>
 #include <QCoreApplication>

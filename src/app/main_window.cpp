@@ -2,10 +2,7 @@
 
 #include "app/menu_bar.h"
 #include "app/name_dialog.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
-#include "shell/startup.h"
-#include "shell/tick.h"
+#include "game/game.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -157,7 +154,7 @@ void MainWindow::openNameDialog() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     timer_.stop();
-    btsave2(*game_, SettingsWrite);
+    eventClose(*game_);
     event->accept();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
+// Front end: the Qt window, its menu bar and name dialog, and main(), which
+// picks this window or the script driver. It stands on the game loop and below.
+//
 // The Qt window hosting the game: the menu bar over an 800 x 600 canvas. It
 // drives the game's 20 ms tick, hands it the canvas's mouse events and the
 // keys, and shows the frames the game presents.
 
+#include "game/game.h"
 #include "platform/qt_services.h"
-#include "shell/game_window.h"
 
 #include <QImage>
 #include <QMainWindow>

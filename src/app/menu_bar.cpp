@@ -1,6 +1,6 @@
 #include "app/menu_bar.h"
 
-#include "shell/sound.h"
+#include "game/game.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,6 @@
 #include "app/name_dialog.h"
 
-#include "controller/controller.h"
-#include "shell/game_window.h"
+#include "game/game.h"
 
 #include <QCloseEvent>
 #include <QLabel>

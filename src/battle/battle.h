@@ -1,4 +1,7 @@
 #pragma once
+// Floor 5, the battle engine: turns, actions, the battle log, playback and
+// effects. It uses the screens and every floor below them.
+//
 // The battle engine: action-log playback and effect animations.
 //
 // The rest of the engine has its own headers beside this one:

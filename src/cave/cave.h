@@ -1,4 +1,7 @@
 #pragma once
+// Floor 3, the cave: the cave map file, the view grid, wall and door pictures
+// and the first-person view. It uses data, shell and platform.
+//
 // The cave model: the cave map file, the view grid, wall and door pictures and
 // the first-person view.
 

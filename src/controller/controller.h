@@ -1,4 +1,7 @@
 #pragma once
+// Floor 6, the controller: what every click and key activation does. It uses
+// the battle engine, the screens and every floor below them.
+//
 // The game controller: what every click and key activation does.
 //
 // Every activation of a hit region of the game pane arrives at btmaus1, which

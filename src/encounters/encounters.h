@@ -1,4 +1,7 @@
 #pragma once
+// Floor 3, encounters and loot. It uses data, shell and platform (not the cave
+// or the map tool, which stand on the same floor).
+//
 // Encounters and loot: the weighted random picks, the encounter set-up, the
 // monster and party battle records, the monster sprite layout, and the loot of
 // opened chests and won battles.

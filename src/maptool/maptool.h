@@ -1,4 +1,7 @@
 #pragma once
+// Floor 3, the map tool in the right half of the window: the map the player
+// draws. It uses data, shell and platform.
+//
 // The map tool in the right half of the window: the map the player draws.
 
 namespace cw {

@@ -1,4 +1,7 @@
 #pragma once
+// Floor 0, the platform: the thin layer over Qt (pictures and drawing, sound,
+// files, keys, pointer, clock, random) with its test doubles. It uses Qt only.
+//
 // The services the game takes from the platform, as small interfaces. The Qt
 // implementations live in qt_services.*, the test doubles in doubles.*.
 

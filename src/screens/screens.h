@@ -1,4 +1,7 @@
 #pragma once
+// Floor 4, the screens: painters of every screen and dialog panel, hover and
+// focus. They use the floors below (cave, encounters, map tool, data, shell).
+//
 // Painting of screens and dialog panels, and the hover and focus overlay.
 //
 // The game pane (x 0..399 of BaseFrame) changes only through the full redraw:

@@ -1,4 +1,8 @@
 #pragma once
+// Floor 1, the shell: the game object with its state, drawing, hit regions,
+// text, frames, resources, sound and files. It uses the platform only (and the
+// cave map reader, for the save-slot load that re-reads the cave map file).
+//
 // Window1: the game object. It owns the whole game state and the platform
 // services; every game operation is a free function of its subsystem taking
 // the game object (declared in that subsystem's header).

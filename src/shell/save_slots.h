@@ -14,6 +14,9 @@
 //   40,155 + N  per roster row 0..9: pchad(r, 0..49), then pchaab(r, 0..49)
 //   44,155 + N  pabflagd(0..49, 0..9), k innermost
 //   46,155 + N  end of file
+//
+// The one use of a floor above the shell: a full load re-reads the cave map
+// file (cave/cave.h) of the scenario just loaded.
 
 #include <QDateTime>
 #include <string>

@@ -5,7 +5,7 @@
 #include "battle/battle.h"
 #include "battle/battle_log.h"
 #include "battle/turn_order.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace cw::test {
 namespace {

@@ -2,7 +2,7 @@
 // on. Slots need a folder "save" beside the game, which the game never makes,
 // so these runs get a fresh folder of their own: the built cave maps, sounds
 // and pictures, and an empty "save".
-#include "shell/script_driver.h"
+#include "driver/script_driver.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Weighted random picks: the exact entry drawn for given random values, and
 // how many values each pick consumes.
 
+#include "driver/eval_table.h"
 #include "encounters/encounters.h"
 #include "fixture.h"
-#include "shell/eval_table.h"
 
 #include <gtest/gtest.h>
 

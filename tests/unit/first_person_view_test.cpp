@@ -6,11 +6,11 @@
 #include "cave/view_grid.h"
 #include "cave/wall_pictures.h"
 #include "fixture.h"
+#include "game/tick.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
 #include "shell/regions.h"
 #include "shell/resources.h"
-#include "shell/tick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A game object on test doubles in a temporary root folder.
 
+#include "game/startup.h"
 #include "platform/doubles.h"
 #include "shell/game_window.h"
-#include "shell/startup.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fixture.h"
+#include "game/input.h"
 #include "maptool/maptool.h"
-#include "shell/input.h"
 #include "shell/regions.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The map tool's presses and drags: panel zones, the right-click cycle, wall,
 // door, arrow, paint and eraser strokes, and the object pop-up's choices.
+#include "game/tick.h"
 #include "maptool/maptool.h"
 #include "maptool_fixture.h"
-#include "shell/tick.h"
 
 #include <gtest/gtest.h>
 

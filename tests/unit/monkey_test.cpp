@@ -5,7 +5,7 @@
 #include "fixture.h"
 
 #include "controller/controller.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // live hit regions as plain rows, and the keyboard through the focus walk.
 
 #include "fixture.h"
+#include "game/input.h"
 #include "screens/screens.h"
 #include "shell/helpers.h"
-#include "shell/input.h"
 #include "shell/regions.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "cave/wall_pictures.h"
+#include "game/tick.h"
 #include "screens/loading.h"
 #include "screens/title.h"
 #include "screens_a_support.h"
 #include "shell/resources.h"
 #include "shell/sound.h"
-#include "shell/tick.h"
 
 #include <gtest/gtest.h>
 

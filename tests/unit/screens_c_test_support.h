@@ -4,9 +4,9 @@
 
 #include "fixture.h"
 
+#include "game/input.h"
 #include "shell/drawing.h"
 #include "shell/game_window.h"
-#include "shell/input.h"
 #include "shell/regions.h"
 
 #include <QImage>

@@ -4,17 +4,17 @@
 // Each case registers one region, runs the overlay on a black shown frame, and
 // compares the game half with the expected marks drawn by the primitives on a
 // black BaseFrame (which the overlay itself must leave alone).
-#include "screens_d_support.h"
 #include "data/abilities.h"
+#include "game/tick.h"
 #include "screens/hover.h"
 #include "screens/item_panel.h"
 #include "screens/screens.h"
 #include "screens/who_can_equip.h"
+#include "screens_d_support.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
 #include "shell/regions.h"
 #include "shell/resources.h"
-#include "shell/tick.h"
 
 #include <functional>
 #include <gtest/gtest.h>

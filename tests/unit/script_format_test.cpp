@@ -1,4 +1,4 @@
-#include "shell/script_format.h"
+#include "driver/script_format.h"
 
 #include <gtest/gtest.h>
 

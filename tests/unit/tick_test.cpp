@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/eval_table.h"
+#include "driver/eval_table.h"
 
 #include "data/catalogue.h"
 #include "encounters/encounters.h"

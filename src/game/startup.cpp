@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "game/startup.h"
 
 #include "shell/drawing.h"
 #include "shell/game_window.h"
@@ -64,5 +64,7 @@ void eventOpen(Window1& w) {
     const int step = w.setd(VolumeStep);
     w.host().checkVolumeItem(step >= 0 && step <= 4 ? step : 0);
 }
+
+void eventClose(Window1& w) { btsave2(w, SettingsWrite); }
 
 }  // namespace cw

@@ -1,15 +1,10 @@
-#include "shell/script_driver.h"
+#include "driver/script_driver.h"
 
-#include "shell/eval_table.h"
+#include "driver/eval_table.h"
+#include "driver/script_format.h"
+#include "game/game.h"
 #include "platform/doubles.h"
-#include "shell/game_window.h"
-#include "shell/script_format.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
-#include "shell/startup.h"
 #include "shell/text.h"
-#include "shell/tick.h"
-#include "controller/controller.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,7 +227,7 @@ public:
         } else if (cmd == "close") {
             need(0, 0);
             ensureOpen();
-            btsave2(w, 0);
+            eventClose(w);
             return false;
         } else if (cmd == "get") {
             need(1, 1);

@@ -10,6 +10,9 @@ class Window1;
 // screen, and the stored settings with the volume check mark.
 void eventOpen(Window1& w);
 
+// The window's close event: the settings are written.
+void eventClose(Window1& w);
+
 // AprilFirstFlag from today's date: 1 on 1 April, else 0 (checked once, at start-up).
 void aho0401(Window1& w);
 

@@ -1,4 +1,4 @@
-#include "shell/input.h"
+#include "game/input.h"
 
 #include "controller/controller.h"
 #include "maptool/maptool.h"

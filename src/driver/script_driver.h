@@ -1,4 +1,7 @@
 #pragma once
+// Front end: the headless script driver for end-to-end tests, with its lookup
+// table and text format. It stands on the game loop (game/game.h) and below.
+//
 // The script driver: runs the game headless from a command script, for
 // end-to-end tests. See runScript() for the commands.
 

@@ -1,14 +1,14 @@
-#include "shell/tick.h"
+#include "game/tick.h"
 
 #include "battle/battle.h"
 #include "controller/controller.h"
 #include "data/achievements.h"
+#include "game/input.h"
 #include "maptool/maptool.h"
 #include "screens/screens.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
 #include "shell/game_window.h"
-#include "shell/input.h"
 #include "shell/resources.h"
 #include "shell/sound.h"
 
