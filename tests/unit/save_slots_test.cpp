@@ -53,8 +53,8 @@ struct SlotFixture : test::GameFixture {
 
 // Puts a distinct value, negative ones included, into every element a slot keeps.
 void fillSaved(Window1& w, int seed) {
-    int k = seed;
-    auto next = [&k] { k = k * 1103515245 + 12345; return (k >> 8) - (1 << 22); };
+    std::uint32_t k = std::uint32_t(seed);
+    auto next = [&k] { k = k * 1103515245u + 12345u; return int(k >> 8) - (1 << 22); };
     for (std::size_t i = 0; i < w.mdat.size(); ++i) w.mdat.data()[i] = next();
     for (int i = 0; i < 9; ++i) w.tboo(i) = (next() & 1) != 0;
     for (int i = 0; i < 10; ++i) w.ptd(i) = next();

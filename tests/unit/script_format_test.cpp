@@ -24,7 +24,10 @@ TEST(ScriptFormat, QuotesBytesAsTheDriverPrintsThem) {
 }
 
 TEST(ScriptFormat, UnquoteInvertsQuote) {
-    for (const std::string s : {std::string("plain"), std::string("\"q\" \\ \x01 \xFF 勇", 16)}) {
+    // Quotes, a backslash, control bytes (NUL among them), a byte never valid in UTF-8
+    // and a whole character.
+    const char mixed[] = "\"q\" \\ \x01 \0 \xFF 勇";
+    for (const std::string& s : {std::string("plain"), std::string(mixed, sizeof mixed - 1)}) {
         std::string back;
         ASSERT_TRUE(unquoteBytes(quoteBytes(s), back));
         EXPECT_EQ(back, s);
