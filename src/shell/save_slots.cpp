@@ -2,11 +2,11 @@
 
 #include "cave/cave.h"
 #include "shell/byte_io.h"
+#include "shell/file_write.h"
 #include "shell/game_window.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <vector>
 
@@ -136,11 +136,7 @@ void listSlots(Window1& w) {
 }
 
 bool saveSlot(Window1& w, const QString& path) {
-    const QByteArray bytes = encodeSlot(w);
-    // Written beside the slot and renamed over it only when complete, so a failed
-    // write leaves the old slot as it was.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!writeWhole(path, encodeSlot(w))) {
         notice(w, kCannotCreate);
         return false;
     }

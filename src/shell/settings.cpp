@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include "shell/byte_io.h"
+#include "shell/file_write.h"
 #include "shell/game_window.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ constexpr int kTagLength = 6;
 void btsave2(Window1& w, int mode) {
     if (mode != SettingsWrite && mode != SettingsRead) return;
     if (!QFileInfo(w.path(QStringLiteral("save"))).isDir()) return;
-    const QString path = w.path(QStringLiteral("save/setd.txt"));
+    const QString path = w.path(QStringLiteral("save/") + QLatin1String(SettingsFileName));
     const QFileInfo fi(path);
     if (fi.isDir()) return;
     if (fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner)) return;  // locked
@@ -26,8 +27,7 @@ void btsave2(Window1& w, int mode) {
     if (mode == SettingsWrite) {
         QByteArray out(kTag, kTagLength);
         for (int i = 0; i < 10; ++i) putInt32(out, w.setd(i));
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(out);
+        writeWhole(path, out);  // a failed write keeps the old file, silently
         return;
     }
 

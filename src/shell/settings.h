@@ -9,6 +9,7 @@ class Window1;
 inline constexpr int SettingsWrite = 0;
 inline constexpr int SettingsRead = 1;
 inline constexpr int SettingsFileSize = 46;
+inline constexpr char SettingsFileName[] = "setd.txt";  // in the folder "save"
 
 // Mode 0 writes setd(0..9) into the settings file (at close); mode 1 reads the
 // file over setd(0..9) (at start-up). A missing save folder, a folder in the

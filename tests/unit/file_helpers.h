@@ -2,8 +2,10 @@
 // Whole-file reads and writes for tests that check files byte for byte.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace cw::test {
@@ -17,6 +19,13 @@ inline void writeFile(const QString& p, const QByteArray& b) {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(b);
+}
+
+// The names in a folder, sorted, one space between.
+inline std::string entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(' ')
+        .toStdString();
 }
 
 // "Locked": the owner-write bit cleared.

@@ -1,9 +1,13 @@
 #include "fixture.h"
 #include "shell/save_slots.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include "file_helpers.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +369,50 @@ TEST(SaveSlots, FailedWriteKeepsTheOldSlot) {
     EXPECT_EQ(w.gomi(NoticeText), kCannotCreate);
     EXPECT_EQ(readFile(slot), QByteArray("old slot"));
     EXPECT_EQ(QDir(root + "/save").entryList(QDir::Files), QStringList{"save00.txt"});
+}
+
+// While it lives no file may grow past `bytes`: a longer write fails part way,
+// as on a full disk (also for a privileged user).
+struct FileSizeLimit {
+    rlimit before{};
+    void (*handler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+// A write of a slot or of the settings file that stops part way (like one cut
+// by a kill or a power loss) keeps the old file whole and leaves nothing beside
+// it. The slot reports it; the settings file stays silent.
+TEST(SaveSlots, AWriteCutShortKeepsTheOldFile) {
+    struct Case { const char* file; std::function<void(Window1&)> write; const char* text; };
+    const Case cases[] = {
+        {"save03.txt", [](Window1& w) { EXPECT_FALSE(btsave(w, SlotSave, 3)); }, kCannotCreate},
+        {SettingsFileName, [](Window1& w) { btsave2(w, SettingsWrite); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SlotFixture f;
+        const QString file = f.dir.path() + "/save/" + c.file;
+        const QByteArray old = "the file as it was";
+        writeFile(file, old);
+        f.w().setd(VolumeStep) = 4;
+        {
+            FileSizeLimit limit(SettingsFileSize / 2);
+            c.write(f.w());
+        }
+        EXPECT_EQ(readFile(file), old);
+        EXPECT_EQ(test::entries(f.dir.path() + "/save"), c.file);
+        EXPECT_EQ(f.w().gomi(NoticeText), c.text);
+    }
 }
 
 }  // namespace
