@@ -4,6 +4,7 @@
 #include "shell/game_window.h"
 #include "shell/helpers.h"
 #include "shell/resources.h"
+#include "shell/save_slots.h"
 #include "shell/settings.h"
 #include "shell/text.h"
 
@@ -58,7 +59,9 @@ void eventOpen(Window1& w) {
     // 11. Settings defaults: full volume, second scenario locked.
     w.setd(VolumeStep) = 0;
     w.setd(SecondQuestUnlocked) = 0;
-    // 12. The stored settings, when the settings file can be read.
+    // 12. The stored settings, when the settings file can be read; before them,
+    //     the save folder is cleared of what writes killed part way left behind.
+    removeSaveLeftovers(w);
     btsave2(w, SettingsRead);
     // 13. The check mark on the stored volume (only items 0..4 exist).
     const int step = w.setd(VolumeStep);

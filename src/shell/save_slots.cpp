@@ -4,6 +4,7 @@
 #include "shell/byte_io.h"
 #include "shell/file_write.h"
 #include "shell/game_window.h"
+#include "shell/settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,11 @@ void notice(Window1& w, const char* text) {
     w.gomi(NoticeText) = text;
 }
 
-QString slotPath(const Window1& w, int slot) {
-    return w.path(QStringLiteral("save/save0%1.txt").arg(slot));
-}
+QString saveFolder(const Window1& w) { return w.path(QStringLiteral("save")); }
+
+QString slotFileName(int slot) { return QStringLiteral("save0%1.txt").arg(slot); }
+
+QString slotPath(const Window1& w, int slot) { return w.path(QStringLiteral("save/") + slotFileName(slot)); }
 
 // Locked: the owner may not write the file.
 bool isLocked(const QFileInfo& fi) {
@@ -187,9 +190,14 @@ std::string slotCaption(const QDateTime& t) {
         .toStdString();
 }
 
+void removeSaveLeftovers(Window1& w) {
+    QStringList names{QLatin1String(SettingsFileName)};
+    for (int n = 0; n < 10; ++n) names << slotFileName(n);
+    removeWriteLeftovers(saveFolder(w), names);
+}
+
 bool btsave(Window1& w, int mode, int slot) {
-    const QFileInfo folder(w.path(QStringLiteral("save")));
-    if (!folder.isDir()) {
+    if (!QFileInfo(saveFolder(w)).isDir()) {
         notice(w, kNoFolder);
         return false;
     }

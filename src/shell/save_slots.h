@@ -41,6 +41,10 @@ inline constexpr int slotFileSize(int nameBytes) { return 46155 + nameBytes; }
 // the file is complete).
 bool btsave(Window1& w, int mode, int slot);
 
+// Removes from the save folder the temporary files that killed writes of the
+// slots or of the settings file left behind (at start-up); nothing else in it.
+void removeSaveLeftovers(Window1& w);
+
 // A slot caption from a file time: "2008年3月5日9:07" (no zero padding but the minutes).
 std::string slotCaption(const QDateTime& t);
 

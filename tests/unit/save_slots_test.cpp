@@ -415,5 +415,115 @@ TEST(SaveSlots, AWriteCutShortKeepsTheOldFile) {
     }
 }
 
+// A killed write can leave its temporary file beside the file it was writing:
+// the file's name, a dot and six letters of the temporary-file template (the
+// template draws from A-Z and a-z only). Such files go at start-up (those of every
+// slot and of the settings file), at a save (that slot's) and at the close (the
+// settings file's); no other entry of the folder is touched.
+TEST(SaveSlots, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    enum Kind { File, Folder, LinkToFile, LinkToFolder };
+    struct Entry { const char* name; Kind kind; bool goneAtStartUp, goneAtSaveOfSlot3, goneAtClose; };
+    const Entry entries[] = {
+        {"save03.txt.TXwfAx", File, true, true, false},
+        {"save03.txt.zzzzzz", File, true, true, false},
+        {"save00.txt.AbCdEf", File, true, false, false},
+        {"save09.txt.QQQQQQ", File, true, false, false},
+        {"setd.txt.kLmNoP", File, true, false, true},
+        {"save03.txt", File, false, false, false},
+        {"setd.txt", File, false, false, false},
+        {"save03.txt.bak", File, false, false, false},
+        {"save03.txt.ABCDE", File, false, false, false},
+        {"save03.txt.ABCDEFG", File, false, false, false},
+        {"save03.txt.AB12CD", File, false, false, false},
+        {"save03.txt.AB-_CD", File, false, false, false},
+        {"save03.txt.ABCDEF.bak", File, false, false, false},
+        {"save03.txtXABCDEF", File, false, false, false},
+        {"Save03.txt.ABCDEF", File, false, false, false},
+        {"xsave03.txt.ABCDEF", File, false, false, false},
+        {".save03.txt.ABCDEF", File, false, false, false},
+        {"save3.txt.ABCDEF", File, false, false, false},
+        {"save10.txt.ABCDEF", File, false, false, false},
+        {"setd.txt.ABCDEFG", File, false, false, false},
+        {"notes.txt", File, false, false, false},
+        {"notes.txt.ABCDEF", File, false, false, false},
+        {"save03.txt.Folder", Folder, false, false, false},
+        {"save03.txt.LinkTo", LinkToFile, false, false, false},
+        {"save04.txt.LinkTo", LinkToFolder, false, false, false},
+    };
+    enum Action { StartUp, SaveOfSlot3, Close };
+    for (Action action : {StartUp, SaveOfSlot3, Close}) {
+        SCOPED_TRACE(testing::Message() << "action " << action);
+        test::GameFixture f(false);
+        const QString root = f.dir.path();
+        QDir(root).mkpath("save/sub");
+        QDir(root).mkpath("elsewhere/save04.txt.AbCdEf");
+        writeFile(root + "/elsewhere/target", "target");
+        writeFile(root + "/save/sub/save03.txt.AbCdEf", "below");
+        auto populate = [&] {
+            for (const Entry& e : entries) {
+                const QString p = root + "/save/" + e.name;
+                switch (e.kind) {
+                    case File: writeFile(p, e.name); break;
+                    case Folder: QDir().mkpath(p); break;
+                    case LinkToFile: QFile::link(root + "/elsewhere/target", p); break;
+                    case LinkToFolder: QFile::link(root + "/elsewhere", p); break;
+                }
+            }
+        };
+        Window1& w = f.game();
+        if (action == StartUp) {
+            populate();
+            f.openGame(w);
+        } else {
+            f.openGame(w);
+            populate();
+            if (action == SaveOfSlot3) EXPECT_TRUE(btsave(w, SlotSave, 3));
+            else eventClose(w);
+        }
+        for (const Entry& e : entries) {
+            const bool gone = action == StartUp ? e.goneAtStartUp
+                              : action == SaveOfSlot3 ? e.goneAtSaveOfSlot3 : e.goneAtClose;
+            const QFileInfo fi(root + "/save/" + e.name);
+            EXPECT_EQ(!fi.exists() && !fi.isSymLink(), gone) << e.name;
+            if (!gone) {
+                EXPECT_EQ(fi.isDir(), e.kind == Folder || e.kind == LinkToFolder) << e.name;
+            }
+        }
+        EXPECT_EQ(readFile(root + "/elsewhere/target"), "target");
+        EXPECT_TRUE(QFileInfo(root + "/elsewhere/save04.txt.AbCdEf").isDir());
+        EXPECT_EQ(readFile(root + "/save/sub/save03.txt.AbCdEf"), "below");
+        // The captions go by the slot files alone.
+        btsave(w, SlotList, 0);
+        for (int n = 0; n < 10; ++n) EXPECT_EQ(w.psavet(n).empty(), n != 3) << n;
+        EXPECT_EQ(w.ver(DialogId), 0);
+    }
+}
+
+// A save killed after its temporary file was written in part: the next start
+// clears the leftover, and the slot holds the last completed save.
+TEST(SaveSlots, StartUpAfterAKilledSaveKeepsTheLastCompletedOne) {
+    SlotFixture f;
+    fillSaved(f.w(), 8);
+    const SavedState saved(f.w());
+    ASSERT_TRUE(btsave(f.w(), SlotSave, 0));
+    const QByteArray slot = readFile(f.slot(0));
+    writeFile(f.slot(0) + ".TXwfAx", slot.left(20000));
+
+    test::GameFixture next(false);
+    Window1 again(Services{&next.clock, &next.random, &next.keys, &next.pointer, &next.sound, nullptr}, f.dir.path());
+    next.openGame(again);
+    EXPECT_EQ(test::entries(f.dir.path() + "/save"), "save00.txt");
+    EXPECT_EQ(readFile(f.slot(0)), slot);
+    ASSERT_TRUE(btsave(again, SlotLoad, 0));
+    EXPECT_TRUE(saved == SavedState(again));
+}
+
+// Without the save folder start-up goes on as ever and creates nothing.
+TEST(SaveSlots, StartUpWithoutTheSaveFolderCreatesNothing) {
+    test::GameFixture f;
+    EXPECT_EQ(f.game().ver(DialogId), 0);
+    EXPECT_EQ(test::entries(f.dir.path()), "");
+}
+
 }  // namespace
 }  // namespace cw
