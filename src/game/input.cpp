@@ -139,6 +139,9 @@ int syswich(Window1& w, int code) {
 
 void btakey(Window1& w) {
     if (w.ddd(WindowInactive) == 1) return;
+    // The one reading of the keys for this tick: a key tapped since the last
+    // poll counts as down now.
+    w.keyboard().latch();
     const int k = keyClassDown(w);
     if (k < 0) {
         w.sysd(HeldKeyClass) = -1;

@@ -18,9 +18,11 @@ class Window1;
 // keyboard-focus mode first.
 int syswich(Window1& w, int code);
 
-// One keyboard poll: the first key class down acts once per press, through the
-// screen's key bindings (a region activation or a focus move); in the cave the
-// direction keys drive the movement pad.
+// One keyboard poll: takes the tick's one reading of the keys (a key pressed
+// since the last poll counts as down, also when it is up again), and the first
+// key class down acts once per press, through the screen's key bindings (a
+// region activation or a focus move); in the cave the direction keys drive the
+// movement pad.
 void btakey(Window1& w);
 
 // Where region activations of the keyboard go: the game controller unless a

@@ -45,12 +45,13 @@ public:
     void idle() override { ++now; }
 };
 
+// Keys pressed and released by a test or a script.
 class FakeKeyboard : public Keyboard {
 public:
-    std::array<bool, static_cast<int>(Key::Count)> down{};
-    void set(Key k, bool d) { down[static_cast<int>(k)] = d; }
-    void releaseAll() { down.fill(false); }
-    bool isDown(Key k) const override { return down[static_cast<int>(k)]; }
+    void set(Key k, bool down) {
+        if (down) press(k);
+        else release(k);
+    }
 };
 
 class FakePointer : public Pointer {

@@ -38,7 +38,8 @@ bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
     Key k;
     if (!mapKey(e.key(), k)) return false;
     if (e.isAutoRepeat()) return true;
-    down_[static_cast<int>(k)] = pressed;
+    if (pressed) press(k);
+    else release(k);
     return true;
 }
 

@@ -35,18 +35,14 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// Records held keys from press and release events; the game polls it. Auto-repeat
-// is ignored and everything is released when the window loses activation.
+// Feeds the keyboard state from the window's press and release events; the game
+// polls it. Auto-repeat is ignored; the window releases everything when it
+// loses activation.
 class KeyTracker : public Keyboard {
 public:
-    bool isDown(Key k) const override { return down_[static_cast<int>(k)]; }
     // Returns true when the event concerned one of the game's keys.
     bool handle(const QKeyEvent& e, bool pressed);
-    void releaseAll() { down_.fill(false); }
     static bool mapKey(int qtKey, Key& out);
-
-private:
-    std::array<bool, static_cast<int>(Key::Count)> down_{};
 };
 
 class QtSound : public SoundOutput {

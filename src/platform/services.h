@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QPoint>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace cw {
@@ -36,10 +38,53 @@ enum class Key {
     Count
 };
 
+// The keys as the game sees them. A front end reports presses and releases as
+// they come; the game's keyboard poll takes one reading per tick (latch) and
+// asks about it (isDown). A key is down in a reading when it is held at that
+// moment or was pressed at any time since the reading before, so a tap that
+// begins and ends between two polls is still seen, by one reading. A key that
+// a reading saw down and that has been let go since is up in the next reading,
+// whatever came after the release: a press that followed is seen by the
+// reading after that. So two presses never merge into one.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    virtual bool isDown(Key k) const = 0;
+
+    void press(Key k) {
+        held_[index(k)] = true;
+        pressed_[index(k)] = true;
+    }
+    void release(Key k) {
+        held_[index(k)] = false;
+        released_[index(k)] = true;
+    }
+    // Lets go of every key and forgets the presses no reading has seen yet.
+    void releaseAll() {
+        held_.fill(false);
+        pressed_.fill(false);
+    }
+    // Takes the reading for one poll.
+    void latch() {
+        for (std::size_t i = 0; i < reading_.size(); ++i) {
+            if (reading_[i] && released_[i]) {
+                reading_[i] = false;  // a press since the release waits for the next reading
+            } else {
+                reading_[i] = held_[i] || pressed_[i];
+                pressed_[i] = false;
+            }
+            released_[i] = false;
+        }
+    }
+    // Whether the key is down in the last reading.
+    bool isDown(Key k) const { return reading_[index(k)]; }
+
+private:
+    static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+    using KeySet = std::array<bool, static_cast<std::size_t>(Key::Count)>;
+    KeySet held_{};      // down now
+    KeySet pressed_{};   // pressed since the last reading
+    KeySet released_{};  // released since the last reading
+    KeySet reading_{};
 };
 
 // The pointer position relative to the canvas, readable at any moment.

@@ -1,8 +1,10 @@
 #include "fixture.h"
 #include "game/input.h"
 #include "maptool/maptool.h"
+#include "platform/qt_services.h"
 #include "shell/regions.h"
 
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -156,6 +158,67 @@ TEST_F(Input, AKeyActsOncePerPressAndTheFirstClassWins) {
     EXPECT_EQ(activated, (std::vector<int>{10, 11}));
     poll({Key::Z});
     EXPECT_EQ(activated, (std::vector<int>{10, 11, 15}));
+}
+
+// The left key goes down (d) or up (u) between polls (p), or every key is
+// released as when the window loses activation (r). Each case lists the number
+// of actions so far after each poll.
+TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
+    w.keycont(KeyLeft) = 12;
+    struct Case { const char* events; std::vector<std::size_t> actions; };
+    const Case cases[] = {
+        {"du p p", {1, 1}},               // a tap shorter than a tick
+        {"du p du p p", {1, 1, 2}},       // the poll between two taps saw the first
+        {"d p p u p d p", {1, 1, 1, 2}},  // a held key acts once per press
+        {"d p ud p p", {1, 1, 2}},        // let go and pressed again within one tick
+        {"du r p", {0}},                  // losing activation forgets the tap
+    };
+    for (const Case& c : cases) {
+        poll({});
+        activated.clear();
+        std::vector<std::size_t> actions;
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'd') f.keys.set(Key::Left, true);
+            else if (*e == 'u') f.keys.set(Key::Left, false);
+            else if (*e == 'r') f.keys.releaseAll();
+            else if (*e == 'p') {
+                btakey(w);
+                actions.push_back(activated.size());
+            }
+        }
+        EXPECT_EQ(actions, c.actions) << c.events;
+    }
+}
+
+// The window's key events feed the same key state. Auto-repeat comes as
+// release and press pairs while the key is held: they neither end the press
+// nor start a new one.
+TEST(KeyTracker, ATapIsReadOnceAndAutoRepeatIsNoPress) {
+    KeyTracker keys;
+    const auto send = [&keys](int key, bool pressed, bool autoRepeat = false) {
+        const QKeyEvent e(pressed ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(),
+                          autoRepeat);
+        return keys.handle(e, pressed);
+    };
+    EXPECT_FALSE(send(Qt::Key_F1, true));  // not a game key
+    EXPECT_TRUE(send(Qt::Key_Left, true));
+    EXPECT_TRUE(send(Qt::Key_Left, false));
+    keys.latch();
+    EXPECT_TRUE(keys.isDown(Key::Left));
+    keys.latch();
+    EXPECT_FALSE(keys.isDown(Key::Left));
+
+    send(Qt::Key_Enter, true);  // the keypad's Enter is Return
+    keys.latch();
+    for (int i = 0; i < 3; ++i) {
+        send(Qt::Key_Enter, false, true);
+        send(Qt::Key_Enter, true, true);
+        keys.latch();
+        EXPECT_TRUE(keys.isDown(Key::Return)) << i;
+    }
+    send(Qt::Key_Enter, false);
+    keys.latch();
+    EXPECT_FALSE(keys.isDown(Key::Return));
 }
 
 TEST_F(Input, EveryPollWithAKeyDownRecordsThePointer) {
