@@ -37,12 +37,23 @@ public:
     void idle() override { ++ms; }
 };
 
+// The name-entry dialog is window-modal, as in the real window: while it is
+// open the canvas gets no presses, drags or wheel turns (the pointer still
+// moves), the menu bar does not open and the keys go to the dialog. Opening
+// it takes the activation from the main window, which lets go of every key.
 class DriverHost : public Host {
 public:
+    explicit DriverHost(Keyboard& keys) : keys_(keys) {}
     int checkedVolume = -1;
     bool nameDialogOpen = false;
     void checkVolumeItem(int i) override { checkedVolume = i; }
-    void openNameDialog() override { nameDialogOpen = true; }
+    void openNameDialog() override {
+        nameDialogOpen = true;
+        keys_.releaseAll();
+    }
+
+private:
+    Keyboard& keys_;
 };
 
 std::vector<std::string> splitWords(const std::string& line) {
@@ -195,6 +206,7 @@ public:
                 if (words[3] != "right" && words[3] != "ctrl") throw ScriptError("press: right or ctrl");
                 contextual = true;
             }
+            if (host_.nameDialogOpen) return true;
             if (words.size() == 4 && words[3] == "ctrl") keys_.set(Key::Control, true);
             held_ = canvas1MouseDown(w, pointer_.p.x(), pointer_.p.y(), contextual);
             if (words.size() == 4 && words[3] == "ctrl") keys_.set(Key::Control, false);
@@ -205,15 +217,18 @@ public:
             need(2, 2);
             ensureOpen();
             pointer_.p = QPoint(int(parseInt(words[1])), int(parseInt(words[2])));
-            if (held_) canvas1MouseDrag(w, pointer_.p.x(), pointer_.p.y());
+            if (held_ && !host_.nameDialogOpen) canvas1MouseDrag(w, pointer_.p.x(), pointer_.p.y());
         } else if (cmd == "wheel") {
             need(3, 3);
             ensureOpen();
             pointer_.p = QPoint(int(parseInt(words[1])), int(parseInt(words[2])));
-            canvas1MouseWheel(w, pointer_.p.x(), pointer_.p.y(), 0, int(parseInt(words[3])));
+            const int steps = int(parseInt(words[3]));
+            if (!host_.nameDialogOpen) canvas1MouseWheel(w, pointer_.p.x(), pointer_.p.y(), 0, steps);
         } else if (cmd == "key") {
             need(2, 2);
-            keys_.set(keyByName(words[1]), parseUpDown(words[2]));
+            const Key key = keyByName(words[1]);
+            const bool down = parseUpDown(words[2]);
+            if (!host_.nameDialogOpen) keys_.set(key, down);
         } else if (cmd == "name" || cmd == "name-random" || cmd == "name-close") {
             ensureOpen();
             nameDialog(words);
@@ -223,7 +238,7 @@ public:
             const long long i = parseInt(words[2]);
             if (i < 0 || i > 4) throw ScriptError("volume item outside 0..4");
             ensureOpen();
-            musicvolAction(w, int(i));
+            if (!host_.nameDialogOpen) musicvolAction(w, int(i));
         } else if (cmd == "close") {
             need(0, 0);
             ensureOpen();
@@ -416,7 +431,7 @@ private:
     FakeKeyboard keys_;
     FakePointer pointer_;
     RecordingSound sound_;
-    DriverHost host_;
+    DriverHost host_{keys_};
     std::unique_ptr<Window1> game_;
     std::ostream& out_;
     bool opened_ = false;
