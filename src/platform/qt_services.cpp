@@ -1,10 +1,13 @@
 #include "platform/qt_services.h"
 
+#include <QAudioDevice>
 #include <QKeyEvent>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 #include <chrono>
+#include <iostream>
 
 namespace cw {
 
@@ -43,11 +46,22 @@ bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
     return true;
 }
 
-QtSound::QtSound() = default;
+namespace {
+
+bool haveAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+}  // namespace
+
+QtSound::QtSound() : QtSound(haveAudioOutput(), std::cerr) {}
+
+QtSound::QtSound(bool haveDevice, std::ostream& notice) : silent_(!haveDevice) {
+    if (silent_) notice << "cryptwright: no audio output device found; the game runs without sound" << std::endl;
+}
+
 QtSound::~QtSound() = default;
 
 void QtSound::load(int player, const QString& file) {
-    if (player < 0 || player >= 5) return;
+    if (silent_ || player < 0 || player >= 5) return;
     auto fx = std::make_unique<QSoundEffect>();
     fx->setSource(QUrl::fromLocalFile(file));
     fx->setLoopCount(1);

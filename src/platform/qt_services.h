@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <array>
+#include <iosfwd>
 #include <memory>
 #include <random>
 
@@ -45,15 +46,20 @@ public:
     static bool mapKey(int qtKey, Key& out);
 };
 
+// The five players on Qt. Without an audio output device the sound says so
+// once, on the given stream, and then plays nothing.
 class QtSound : public SoundOutput {
 public:
+    // Looks for an audio output device once; the notice goes to standard error.
     QtSound();
+    QtSound(bool haveDevice, std::ostream& notice);
     ~QtSound() override;
     void play(int player, const QString& file, int volume) override;
     void load(int player, const QString& file) override;
     void replay(int player, int volume) override;
 
 private:
+    bool silent_ = false;
     std::array<std::unique_ptr<QSoundEffect>, 5> players_;
 };
 

@@ -1,9 +1,15 @@
+#include "platform/qt_services.h"
 #include "recording_host.h"
 #include "shell/sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace cw {
 namespace {
@@ -121,6 +127,34 @@ TEST(Sound, ExactlyOneVolumeItemCarriesTheMark) {
         const auto marks = volumeCheckMarks(i);
         EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 0);
     }
+}
+
+// Qt warns at every sound it cannot play for want of an audio device; the Qt
+// sound told there is none says so once itself and plays nothing. Qt loads and
+// plays in the background, so the event loop runs a little before the check.
+TEST(QtSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
+    static QStringList qtMessages;
+    qtMessages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { qtMessages << m; });
+    std::ostringstream notice;
+    {
+        QtSound sound(false, notice);
+        const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto05.wav");
+        sound.load(4, file);
+        for (int player = 0; player < 3; ++player) {
+            sound.play(player, file, 200);
+            sound.replay(4, 200);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300) QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtMessages.isEmpty()) << qtMessages.join('\n').toStdString();
+    const std::string text = notice.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("no audio output"), std::string::npos) << text;
 }
 
 }  // namespace
