@@ -16,6 +16,7 @@ namespace {
 constexpr int KindConsumable = 2;
 constexpr int SoundMoved = 139;
 constexpr int SoundBought = 27;
+constexpr int SoundRefused = 123;
 
 // Key positions: the selected tab, and the first two lines of a page.
 constexpr int KeyTab = 2;
@@ -28,10 +29,20 @@ void keepFocus(Window1& w) {
     if (row >= 0 && row <= 99) w.ddd(FocusKeyPos) = w.mln(row, KeyPos);
 }
 
+// A full stack of 99 takes nothing more: the refusal sounds and the focus stays.
+bool refusedByFullStack(Window1& w, int item) {
+    if (!storageFull(w, item)) return false;
+    knoto(w, SoundRefused);
+    keepFocus(w);
+    return true;
+}
+
 void bagToStorage(Window1& w, int i) {
     if (i > bagLast(w)) return;
+    const int item = w.pfukuro(i, BagItem);
+    if (refusedByFullStack(w, item)) return;  // the item stays in the bag
     // The storage counts whole items: the uses spent are forgotten.
-    if (w.pfukuro(i, BagItem) > 0) btitemget(w, w.pfukuro(i, BagItem), +1);
+    if (item > 0) btitemget(w, item, +1);
     closeBagGap(w, i);
     knoto(w, SoundMoved);
     keepFocus(w);
@@ -86,6 +97,7 @@ void onShopScreen(Window1& w, Activation& a) {
         w.ddd(FocusKeyPos) = KeyTab;
     } else if (code >= 101 && code <= 1099) {
         const int item = code - 100;
+        if (refusedByFullStack(w, item)) return;  // no gold is taken
         w.ptd(PartyGold) = w.ptd(PartyGold) - ival(datitem(-1, item));
         btitemget(w, item, +1);
         knoto(w, SoundBought);

@@ -64,6 +64,11 @@ void btitemget(Window1& w, int item, int n) {
     w.pshoji(item) = count;
 }
 
+bool storageFull(Window1& w, int item, int n) {
+    if (item <= 0 || item > 999) return false;
+    return static_cast<std::int64_t>(w.pshoji(item)) + n > 99;
+}
+
 void knhreset(Window1& w) {
     w.ddd(TipsPage) = toInt(w.rnd() * 6);
     knitemset(w, 0);

@@ -70,9 +70,15 @@ TEST(ControllerStorage, BagItemsReturnWholeAndTheBagCloses) {
     EXPECT_EQ(w.pfukuro(0, UsesSpent), 2);
     EXPECT_EQ(w.pfukuro(1, BagItem), 303);
     EXPECT_EQ(w.pfukuro(2, BagItem), 0);
-    g.act(20);  // into a full count: lost
+    mlcls(w, 0);
+    w.sysd(FocusRow) = g.region(20, 0, 50);
+    g.actRow(w.sysd(FocusRow));  // a full count takes nothing: the item stays in the bag
     EXPECT_EQ(w.pshoji(302), 99);
-    EXPECT_EQ(g.sounds(), (std::vector<int>{139, 139}));
+    EXPECT_EQ(w.pfukuro(0, BagItem), 302);
+    EXPECT_EQ(w.pfukuro(0, UsesSpent), 2);
+    EXPECT_EQ(w.pfukuro(1, BagItem), 303);
+    EXPECT_EQ(w.ddd(FocusKeyPos), 50);
+    EXPECT_EQ(g.sounds(), (std::vector<int>{139, 123}));
 }
 
 TEST(ControllerStorage, TabsAndPagesKeepTheFocusPlace) {
@@ -116,13 +122,19 @@ TEST(ControllerShop, BuyingPaysIntoTheStorageAndCountsPurchases) {
 
     w.pshoji(Bread) = 99;
     w.ptd(PartyGold) = 5;
-    g.act(100 + Bread);  // a full count takes the gold all the same
-    EXPECT_EQ(w.ptd(PartyGold), 0);
+    mlcls(w, 0);
+    w.sysd(FocusRow) = g.region(100 + Bread, 0, 4);
+    g.actRow(w.sysd(FocusRow));  // a full count refuses the purchase: the gold stays
+    EXPECT_EQ(w.ptd(PartyGold), 5);
     EXPECT_EQ(w.pshoji(Bread), 99);
+    EXPECT_EQ(w.pabflagd(36, AchievementProgress), 2);
+    EXPECT_EQ(w.ddd(FocusKeyPos), 4);
+    EXPECT_EQ(g.sounds(), std::vector<int>{123});
+    w.pshoji(Bread) = 0;
 
     // The thirtieth purchase earns the shop's achievement.
     w.ptd(PartyGold) = 1000;
-    for (int i = 3; i < 30; ++i) g.act(100 + Bread);
+    for (int i = 2; i < 30; ++i) g.act(100 + Bread);
     EXPECT_EQ(w.pabflagd(36, AchievementEarned), 1);
     EXPECT_EQ(w.pjisseki, std::string(1, static_cast<char>(36)));
     g.act(100 + Bread);
