@@ -35,26 +35,28 @@ std::string btfnak(Window1& w, int actor, int targetCode, int line, int powerBon
     const std::string targets = btftage(w, targetCode, retargetMode);
     for (const char ch : targets) {
         const int t = static_cast<unsigned char>(ch);
-        int m = 0;
+        // Statistics and ability levels follow from save files, so the power and
+        // the modifier are formed in 64 bits; every later step works in doubles.
+        std::int64_t m = 0;
         int c = 0;
-        int p = powerBonus;
+        std::int64_t p = powerBonus;
         if (hasActor) {
-            m = -40 * w.pbcijo(actor, MoraleCurse);
+            m = -40 * std::int64_t{w.pbcijo(actor, MoraleCurse)};
             if (kind == DmgPhysical) {
-                p = w.pbcsta(actor, Attack) + powerBonus;
-                m += 30 * w.pbcab(actor, AbilityAttackUp);
+                p = std::int64_t{w.pbcsta(actor, Attack)} + powerBonus;
+                m += 30 * std::int64_t{w.pbcab(actor, AbilityAttackUp)};
             } else {
-                p = w.pbcsta(actor, Magic) + powerBonus;
-                m += 30 * w.pbcab(actor, AbilityMagicUp);
+                p = std::int64_t{w.pbcsta(actor, Magic)} + powerBonus;
+                m += 30 * std::int64_t{w.pbcab(actor, AbilityMagicUp)};
             }
         }
 
         i32 raw = 0;
         if (kind == DmgPhysical) {
             int d = w.pbcsta(t, Defence);
-            m -= 30 * w.pbcab(t, AbilityPhysicalGuard);
+            m -= 30 * std::int64_t{w.pbcab(t, AbilityPhysicalGuard)};
             if (criticalChance > 0 && hasActor) {
-                if (w.rnd() * 100 < criticalChance + w.pbcskill(actor, BonusCritical)) {
+                if (w.rnd() * 100 < criticalChance + std::int64_t{w.pbcskill(actor, BonusCritical)}) {
                     c = 1;
                     p = toInt(p * 1.3);
                     d = toInt(d / 2.0);
@@ -65,7 +67,7 @@ std::string btfnak(Window1& w, int actor, int targetCode, int line, int powerBon
             raw = toInt((p / 2.0) * (spread + 90 + w.rnd() * 20) * 100);
         } else {
             const int d = w.pbcsta(t, Magic);
-            m -= 30 * w.pbcab(t, AbilityMagicGuard);
+            m -= 30 * std::int64_t{w.pbcab(t, AbilityMagicGuard)};
             const int element = (kind >= 1 && kind <= 3) ? w.pbcztai(t, kind) : 100;
             raw = toInt((p / 2.0 - d / 4.0) * (spread + 90 + w.rnd() * 20) * element);
         }
@@ -98,7 +100,7 @@ std::string btfnak(Window1& w, int actor, int targetCode, int line, int powerBon
         }
         if (c == 1) btkekkadai(w, line, LogSystemLine, 12, 18, 0, 0, 0);
         btkekkadai(w, line + c, LogAmount, 0, hitSound(kind), t, amount, 0);
-        w.pbcsen(t, ShadowHP) -= amount;
+        w.pbcsen(t, ShadowHP) = clampInt32(std::int64_t{w.pbcsen(t, ShadowHP)} - amount);
         if (!hanbc(w, t, 2)) {
             btkekkadai(w, line + 1 + c, LogDefeat, 0, 0, t, 0, 0);
         } else {

@@ -93,8 +93,8 @@ void hitFlash(Window1& w, int f) {
         if (w.ddd(AprilFirstFlag) == 1) {
             drawPictureCell(w, ShownFrame, purlo(w), 25 + 133 * slot, 515, 82, 76, 0, 6, 82, 76);
         } else {
-            const int p = w.pbcori(slot, SpriteWidth);  // a party slot keeps its portrait here
-            drawPictureCell(w, ShownFrame, face(w), x, 515, 80, 75, (p % 10) * 80, (p / 10) * 80 + 5, 80, 75);
+            // A party slot keeps its portrait here.
+            drawFaceCell(w, ShownFrame, w.pbcori(slot, SpriteWidth), x, 515, 5, 75);
         }
     }
 }

@@ -25,7 +25,8 @@ constexpr const char* EmptyDropTable = "000-000/000-000/000-000";
 
 bool isSlot(int s) { return s >= 0 && s <= 19; }
 
-int bagLast(Window1& w) { return std::clamp<int>(w.ptd(BagLastIndex), 0, 19); }
+// The bag's last slot, at least slot 0.
+int lastBagSlot(Window1& w) { return std::max(0, bagLast(w)); }
 
 // The cell one step against the party's facing on its floor.
 void cellBehind(Window1& w, int& x, int& y) {
@@ -51,10 +52,11 @@ void applyAmount(Window1& w, int s, int code, int value, int effect) {
     if (isSlot(s)) {
         i32& hp = w.pbcsta(s, HP);
         i32& mp = w.pbcsta(s, MP);
-        if (code == 0) hp -= value;
-        else if (code == 1) hp += value;
-        else if (code == 2) mp -= value;
-        else if (code == 3) mp += value;
+        // HP and MP may stand near the ends of Int32 (statistics follow from save files).
+        if (code == 0) hp = clampInt32(std::int64_t{hp} - value);
+        else if (code == 1) hp = clampInt32(std::int64_t{hp} + value);
+        else if (code == 2) mp = clampInt32(std::int64_t{mp} - value);
+        else if (code == 3) mp = clampInt32(std::int64_t{mp} + value);
         if (hp < 1) hp = 0;
         else if (hp > w.pbcsta(s, MaxHP)) hp = w.pbcsta(s, MaxHP);
         else if (mp < 1) mp = 0;
@@ -71,7 +73,7 @@ void applyItemUsed(Window1& w, int item, int slot) {
     w.pfukuro(slot, UsesSpent) += 1;
     const int uses = ival(datitem(4, item));
     if (uses < 0 || uses > w.pfukuro(slot, UsesSpent)) return;
-    const int last = bagLast(w);
+    const int last = lastBagSlot(w);
     for (int i = slot; i < last; ++i) {
         w.pfukuro(i, BagItem) = w.pfukuro(i + 1, BagItem);
         w.pfukuro(i, UsesSpent) = w.pfukuro(i + 1, UsesSpent);
@@ -185,7 +187,7 @@ void applyBattleEnd(Window1& w, int code) {
     } else {
         btver(w, ScreenTown);
         knhreset(w);
-        const int last = bagLast(w);
+        const int last = lastBagSlot(w);
         for (int i = 0; i <= last; ++i) w.pfukuro(i, BagItem) = 0;
         // The lost expedition's progress goes as after a return to town.
         for (const int a : {3, 4, 5, 10, 11, 12}) datjisseki(w, -1, a);
@@ -208,7 +210,7 @@ void applyRow(Window1& w, int k) {
         startEffect(w, EffSoundPause, effect);
         break;
     case LogGold:
-        w.ptd(PartyGold) += subject;
+        w.ptd(PartyGold) = clampInt32(std::int64_t{w.ptd(PartyGold)} + subject);  // a saved sum may be near the top
         startEffect(w, EffSoundPause, effect);
         break;
     case LogAilment:

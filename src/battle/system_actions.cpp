@@ -26,8 +26,9 @@ void flight(Window1& w, int certain) {
     else btkekkadai(w, 2, LogSystemLine, 6, 0, 0, 0, 0);
 }
 
-int partyAbilitySum(Window1& w, int ability) {
-    int sum = 0;
+// Ability levels come from save files: the sum is formed in 64 bits.
+std::int64_t partyAbilitySum(Window1& w, int ability) {
+    std::int64_t sum = 0;
     for (int s = 0; s < 3; ++s) sum += w.pbcab(s, ability);
     return sum;
 }

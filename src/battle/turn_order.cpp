@@ -104,7 +104,7 @@ void btfcom(Window1& w) {
         w.pbcsen(s, GuardFlag) = ival(datcom(2, command));
         speed[s] = toInt(w.pbcsta(s, Speed) + w.rnd() * 20 + ival(datcom(3, command)));
         const int level = w.pbcab(s, AbilitySpeedUp);
-        if (level > 0) speed[s] += 7 * level;
+        if (level > 0) speed[s] = clampInt32(speed[s] + 7 * std::int64_t{level});
     }
 
     int row = 0;

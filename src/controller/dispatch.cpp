@@ -4,12 +4,12 @@
 #include "controller/handlers.h"
 
 #include "shell/game_window.h"
+#include "shell/helpers.h"
 
 #include <algorithm>
 
 namespace cw {
 
-int bagLast(Window1& w) { return std::min<int>(w.ptd(BagLastIndex), 19); }
 int foundLast(Window1& w) { return std::min<int>(w.ptd(LootLastIndex), 29); }
 
 void closeBagGap(Window1& w, int slot) {

@@ -14,9 +14,9 @@ struct Activation {
     bool redraw;  // request a redraw of the game pane afterwards
 };
 
-// The highest bag and found-items rows in use. Both bounds come from save
-// files, so they are kept within the lists' rows (a bad value leaves fewer).
-int bagLast(Window1& w);
+// The highest found-items row in use. The bound comes from save files, so it
+// is kept within the list's rows (a bad value leaves fewer). The bag's is
+// bagLast (shell/helpers.h).
 int foundLast(Window1& w);
 
 // Takes bag slot `slot` (0..bagLast) out of the bag: the later slots move up

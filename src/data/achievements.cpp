@@ -3,6 +3,7 @@
 #include "data/items.h"
 #include "data/vocabulary.h"
 #include "shell/game_window.h"
+#include "shell/helpers.h"
 #include "shell/text.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ bool holds(Window1& w, const Achievement& a) {
         return w.ptd(PartySlot0 + 1) < 0 && w.ptd(PartySlot0 + 2) < 0;
 
     case Check::Coins: {
-        const int last = std::min(w.ptd(BagLastIndex), 19);
+        const int last = bagLast(w);
         int count = 0;
         for (int s = 0; s <= last; ++s)
             if (w.pfukuro(s, BagItem) == a.p1) ++count;

@@ -118,7 +118,9 @@ void rebuildParty(Window1& w, int mode) {
         if (w.pbcab(s, AbilityRepel) > 0) w.ddd(EncounterRate) = 20;
         if (w.pbcab(s, AbilityNoAmbush) > 0) w.ddd(AmbushBlocked) = 1;
         if (w.pbcab(s, AbilityItemPower) > 0) w.ddd(ItemEffectPercent) = 150;
-        w.pbcskill(s, CriticalBonus) += 20 * w.pbcab(s, AbilityCritical);
+        // The level comes from a save file: the bonus is formed in 64 bits.
+        w.pbcskill(s, CriticalBonus) =
+            clampInt32(std::int64_t{w.pbcskill(s, CriticalBonus)} + 20 * std::int64_t{w.pbcab(s, AbilityCritical)});
     }
 }
 

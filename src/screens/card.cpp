@@ -43,9 +43,7 @@ std::string mpLine(Window1& w, int slot) {
 // The experience still needed, as the party card shows it under the MP line.
 std::string nextLevelLine(Window1& w, int r) {
     if (!validRosterRow(r)) return "";
-    const int level = w.pchad(r, RosterLevel);
-    if (level >= 20) return "NEXT：LV MAX";
-    return "NEXT：" + str(datlvup(level) - w.pchad(r, RosterExperience));
+    return "NEXT：" + experienceToNext(w, r);
 }
 
 bool inParty(Window1& w, int r) {
@@ -63,9 +61,7 @@ void rosterCard(Window1& w, int x, int y, int r) {
         text(w, "！冒険中", x + 36, y + 75);
     } else {
         // Always the face picture itself: the roster keeps the faces on 1 April.
-        const int p = w.pchad(r, Portrait);
-        drawPictureCell(w, BaseFrame, face(w), x + 25, y + 45, 80, 80, (p % 10) * 80, (p / 10) * 80, 80,
-                        80);
+        drawFaceCell(w, BaseFrame, w.pchad(r, Portrait), x + 25, y + 45);
     }
     kntab(w, 0, x, y + 10, 80, 0, BaseFrame);
     text(w, w.pchat(r, 0), x + 12, y + 9);
@@ -242,13 +238,20 @@ void gfslvtab(Window1& w, int x, int y, int r) {
     }
 }
 
+std::string experienceToNext(Window1& w, int r) {
+    const int level = w.pchad(r, RosterLevel);
+    if (level >= 20) return "LV MAX";
+    // Both numbers may come from a save file: the difference is formed in 64 bits.
+    return str(static_cast<std::int64_t>(datlvup(level)) - w.pchad(r, RosterExperience));
+}
+
 void gfface(Window1& w, int p, int x, int y) {
     if (w.ddd(AprilFirstFlag) == 1) {
         Picture* pic = purlo(w);
         if (pic) drawPictureCell(w, BaseFrame, pic, x - 1, y - 1, 82, 82, 0, 0, pic->width(), pic->height());
         return;
     }
-    drawPictureCell(w, BaseFrame, face(w), x, y, 80, 80, (p % 10) * 80, (p / 10) * 80, 80, 80);
+    drawFaceCell(w, BaseFrame, p, x, y);
 }
 
 void gfstaijo(Window1& w, int x, int y, int s) {

@@ -5,6 +5,8 @@
 // category icons, and the equipment strip with its Equip / Spell / Skill tabs.
 // Everything draws into BaseFrame; only the strip registers hit regions.
 
+#include <string>
+
 namespace cw {
 
 class Window1;
@@ -28,6 +30,10 @@ void gfsta(Window1& w, int x, int y, int variant);
 // The level box above a card anchored at (x, y): roster row 0..8, -1 for an
 // empty party slot (dimmed mark), -2 for an empty roster place (no mark).
 void gfslvtab(Window1& w, int x, int y, int rosterRow);
+
+// The experience roster row r still needs for its next level: "LV MAX" from
+// level 20 on.
+std::string experienceToNext(Window1& w, int rosterRow);
 
 // The 80 x 80 face of a portrait at (x, y); on 1 April the purlo picture.
 void gfface(Window1& w, int portrait, int x, int y);

@@ -173,14 +173,15 @@ void abilityLearnList(Window1& w, int r, int scroll) {
         const int a = ival(datjob(300 + i + 15 * scroll, job));
         if (a < 0 || a >= 50) continue;
         const int line = i + 1;
-        const int next = w.pchaab(r, a) + 1;
+        const int level = w.pchaab(r, a);
         const int unlocked = ival(datability(w, 2, a, 1));
         if (unlocked == 0) {
             mlmoji(w, "?????", line, DlgIdAbilityLocked, f, 101, 1000 + i);
-        } else if (unlocked < next) {
-            mlmoji(w, datability(w, 0, a, next - 1), line, DlgIdAbility0 + a, f, 100 + HoverLearnAbility, 1000 + i);
+        } else if (unlocked <= level) {
+            mlmoji(w, datability(w, 0, a, level), line, DlgIdAbility0 + a, f, 100 + HoverLearnAbility, 1000 + i);
             mlmoji(w, "《習得済み》", line, -120, f, 100, NoKey);
         } else {
+            const int next = level + 1;  // below the unlocked count, so it cannot overflow
             const std::string price = datability(w, 1, a, next);
             const bool tooDear = w.ptd(PartyGold) < ival(price);
             const bool full = next == 1 && held >= w.ddd(AbilityCapacity);
@@ -244,8 +245,7 @@ void panelCreateCharacter(Window1& w) {
     mlcls(w, 0);
     mlset(w, 50, 40, 300, 300, NoTail);
     knstr(w, "名前：" + w.gomi(EditName), 66, 60, White, BaseFrame);
-    const int p = w.ddd(CreatePortrait);
-    drawPictureCell(w, BaseFrame, face(w), 170, 80, 80, 80, (p % 10) * 80, (p / 10) * 80, 80, 80);
+    drawFaceCell(w, BaseFrame, w.ddd(CreatePortrait), 170, 80);
     knwaku(w, 120, 100, 40, 40, NoTail, 0, BaseFrame);
     drawPictureCell(w, BaseFrame, OBJ(w), 125, 105, 30, 30, 48, 96, 24, 24);
     knwaku(w, 260, 100, 40, 40, NoTail, 0, BaseFrame);
@@ -292,8 +292,7 @@ void panelCharacterSheet(Window1& w) {
         mlmoji(w, "【" + datjob(0, w.pchad(r, RosterJob)) + "】", 7, 0, card, HoverArrow, NoKey);
         mlmoji(w, "ＬＶ：" + str(level), 8, 0, card, HoverArrow, NoKey);
         mlmoji(w, "NEXT", 9, 0, card, HoverArrow, NoKey);
-        mlmoji(w, level >= 20 ? "LV MAX" : str(datlvup(level) - w.pchad(r, RosterExperience)), 10, 0, card,
-               HoverArrow, NoKey);
+        mlmoji(w, experienceToNext(w, r), 10, 0, card, HoverArrow, NoKey);
         for (int i = 0; i <= 5; ++i)
             mlmoji(w, datstr(w, 0, i) + "：" + str(datsta(w, i, r)), i + 1, -100, card, HoverArrow, NoKey);
         gfssoubi(w, 90, 144, r);
@@ -330,7 +329,7 @@ void panelSheetList(Window1& w) {
 void panelReturnReport(Window1& w) {
     mlcls(w, 0);
     int action = DlgIdFinishReturn;
-    const int last = std::min(w.ptd(BagLastIndex), 19);
+    const int last = bagLast(w);
     for (int i = 0; i <= last; ++i)
         if (ival(datitem(1, w.pfukuro(i, BagItem))) == 3) action = DlgIdAppraise;
     catchAll(w, action);

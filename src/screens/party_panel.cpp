@@ -43,8 +43,6 @@ bool knowsCaveSpell(Window1& w, int k) {
     return false;
 }
 
-int lastBagSlot(Window1& w) { return std::min<int>(w.ptd(BagLastIndex), 19); }
-
 void paintExpanded(Window1& w, int m) {
     gfsta(w, placeX(m), kCardY, CardExpanded);
     // The tabs put the expanded member in key column 0, the ones after it in
@@ -88,7 +86,7 @@ void paintCards(Window1& w) {
 }  // namespace
 
 std::string bagLimitText(int extraItemUses, int itemsUsedThisTurn) {
-    return "Limit 0" + str(extraItemUses + 1 - itemsUsedThisTurn);
+    return "Limit 0" + str(clampInt32(std::int64_t{extraItemUses} + 1 - itemsUsedThisTurn));
 }
 
 std::string bagCountText(int item, int usesSpent) {
@@ -117,7 +115,7 @@ void gfpt(Window1& w, int heal) {
                                                   bag->width(), bag->height());
     knstr(w, bagLimitText(w.ptd(ExtraItemUses), w.ddd(ItemsUsedThisTurn)), 7, 373, 6, BaseFrame);
     Picture* items = itemgf(w);
-    for (int i = 0; i <= lastBagSlot(w); ++i) {
+    for (int i = 0; i <= bagLast(w); ++i) {
         const int item = w.pfukuro(i, BagItem);
         if (item <= 0) continue;
         const int cell = ival(datitem(2, item));
@@ -127,7 +125,7 @@ void gfpt(Window1& w, int heal) {
 }
 
 void gf0ihan(Window1& w) {
-    for (int i = 0; i <= lastBagSlot(w); ++i) {
+    for (int i = 0; i <= bagLast(w); ++i) {
         if (w.pfukuro(i, BagItem) > 0)
             mlhan(w, BagSlotRegion + i, 8 + 24 * i, 378, 24, 24, HoverBagCell, 100 * i + BagFocusRow);
     }

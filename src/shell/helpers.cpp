@@ -52,8 +52,10 @@ void compact(List& list, int last) {
 
 }  // namespace
 
+int bagLast(Window1& w) { return std::min<int>(w.ptd(BagLastIndex), 15); }
+
 void knitemset(Window1& w, int mode) {
-    if (mode == 0) compact(w.pfukuro, w.ptd(BagLastIndex));
+    if (mode == 0) compact(w.pfukuro, bagLast(w));
     else if (mode == 1) compact(w.ptakara, w.ptd(LootLastIndex));
 }
 
@@ -72,7 +74,7 @@ bool storageFull(Window1& w, int item, int n) {
 void knhreset(Window1& w) {
     w.ddd(TipsPage) = toInt(w.rnd() * 6);
     knitemset(w, 0);
-    const int lastBagRow = std::min<int>(w.ptd(BagLastIndex), 19);
+    const int lastBagRow = bagLast(w);
     for (int i = 0; i <= lastBagRow; ++i) w.pfukuro(i, UsesSpent) = 0;
     w.mxy(Facing) = 1;
     w.mxy(Floor) = 0;

@@ -16,6 +16,10 @@ void btver(Window1& w, int n);
 // test is test 1. An empty slot answers false to every test.
 bool hanbc(Window1& w, int slot, int test);
 
+// The last bag slot in use: BagLastIndex, which save files carry, kept within
+// the 16 slots the bag panel shows (0..15). A negative value leaves no slot.
+int bagLast(Window1& w);
+
 // Compacts the bag (mode 0) or the found-items list (mode 1) towards its
 // start, keeping the order of the occupied rows and their use counts.
 void knitemset(Window1& w, int mode);

@@ -3,6 +3,7 @@
 #include "shell/game_window.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace cw {
 
@@ -21,6 +22,12 @@ Picture* bundlePicture(Window1& w, Res r) {
 void drawPictureCell(Window1& w, int b, Picture* pic, int x, int y, int width, int height,
                      int sx, int sy, int sw, int sh) {
     if (pic) w.offg(b).drawPicture(*pic, x, y, width, height, sx, sy, sw, sh);
+}
+
+void drawFaceCell(Window1& w, int b, int p, int x, int y, int top, int height) {
+    Picture* pic = face(w);
+    if (!pic || p < 0 || static_cast<std::int64_t>(p / 10) * 80 + top >= pic->height()) return;
+    drawPictureCell(w, b, pic, x, y, 80, height, (p % 10) * 80, (p / 10) * 80 + top, 80, height);
 }
 
 #define CW_BUNDLE_PICTURE(name) \

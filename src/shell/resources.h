@@ -24,6 +24,11 @@ Picture* bundlePicture(Window1& w, Res r);
 void drawPictureCell(Window1& w, int b, Picture* pic, int x, int y, int width, int height,
                      int sx, int sy, int sw, int sh);
 
+// Draws rows top .. top + height - 1 of the 80-pixel-wide cell of portrait p
+// (ten a row on the face sheet) at (x, y) of buffer b, unscaled. A portrait
+// number that lies outside the sheet draws nothing.
+void drawFaceCell(Window1& w, int b, int p, int x, int y, int top = 0, int height = 80);
+
 Picture* CPGF(Window1& w);        // ailment icons, 20 x 20 cells in a row
 Picture* face(Window1& w);        // portraits, 80 x 80, ten a row
 Picture* OBJ(Window1& w);         // icon sheet, 24 x 24 cells, five a row

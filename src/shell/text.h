@@ -19,6 +19,10 @@ std::int32_t ival(std::string_view s);
 // Truncation of a double toward zero to a 32-bit integer, saturating at the ends.
 std::int32_t toInt(double d);
 
+// A 64-bit integer kept within 32 bits, saturating at the ends: sums and
+// products of 32-bit values are formed in 64 bits and brought back with it.
+std::int32_t clampInt32(std::int64_t v);
+
 // Bytes start..start+len-1 (1-based), clipped to the string.
 std::string mid(std::string_view s, int start, int len);
 // Bytes from start (1-based) to the end.

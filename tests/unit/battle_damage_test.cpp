@@ -55,6 +55,9 @@ const DamageCase kDamage[] = {
     {"heal", 0, 30, 0, 0, 0, 0, 0, 100, 1, 1, 20, 50, DmgHeal, 0.0, 17},
     // heal with the target's magic guard: no target term -> still 17
     {"heal ignores the target's guard", 0, 30, 0, 0, 0, 0, 3, 100, 0, 0, 20, 50, DmgHeal, 0.0, 17},
+    // Ability levels from a damaged save: M = -30 x (2^31 - 1) and 30 x -2^31 leave nothing
+    {"physical guard at the top of Int32", 40, 0, 0, 0, 20, 0, INT32_MAX, 100, 0, 0, 0, 0, 0, 0.5, 0},
+    {"magic ability at the bottom of Int32", 0, 30, 0, INT32_MIN, 0, 20, 0, 100, 0, 0, 25, 40, DmgFire, 0.5, 0},
 };
 
 TEST(BattleDamage, AmountsFollowTheFormula) {
@@ -114,6 +117,21 @@ TEST(BattleDamage, CriticalHitStrikesHarderOneLineLower) {
     f.draws({0.24, 0.5, 0.0, 0.99});
     EXPECT_EQ(btfnak(w, 0, 10, 2, 0, 0, DmgPhysical, 98, 5, 0), "");
     EXPECT_EQ(f.rows(), (std::vector<Row>{{2, 1, 12, 18, 0, 0}, {3, 3, 0, 1, 10, 23}, {4, 4, 0, 0, 10, 0}}));
+    EXPECT_EQ(w.pbcsen(10, ShadowHP), 0);
+}
+
+// An ability level and a critical bonus at the top of Int32 (a damaged save):
+// the blow is critical whatever the draw, and its amount stops at the top.
+TEST(BattleDamage, LevelsAndBonusesAtTheTopOfInt32Saturate) {
+    BattleFixture f;
+    Window1& w = f.put(0, {.attack = 40});
+    f.put(10, {.hp = 500, .defence = 20});
+    w.pbcab(0, 0) = INT32_MAX;
+    w.pbcskill(0, 10) = INT32_MAX;
+    f.freshLog();
+    f.draws({0.99, 0.5, 0.0, 0.99});  // critical, spread, hit, block
+    EXPECT_EQ(btfnak(w, 0, 10, 2, 0, 0, DmgPhysical, 98, 5, 0), "");
+    EXPECT_EQ(f.rows(), (std::vector<Row>{{2, 1, 12, 18, 0, 0}, {3, 3, 0, 1, 10, INT32_MAX}, {4, 4, 0, 0, 10, 0}}));
     EXPECT_EQ(w.pbcsen(10, ShadowHP), 0);
 }
 

@@ -165,6 +165,22 @@ TEST(BattlePlayback, GoldRowPaysTheParty) {
     EXPECT_EQ(f.lines()[2], "65ゴールド手に入れた！");
 }
 
+// Statistics from a damaged save can put HP and MP at the top of Int32, and the
+// saved gold too: healing and payment stop there instead of wrapping round.
+TEST(BattlePlayback, RowsAtTheTopOfInt32Saturate) {
+    PlaybackFixture f;
+    Window1& w = f.put(0, {.hp = INT32_MAX, .mp = INT32_MAX});
+    f.put(10, {});
+    w.ptd(PartyGold) = INT32_MAX - 10;
+    f.log({{2, LogAmount, 1, 118, 0, 50}, {3, LogAmount, 3, 118, 0, 30}, {4, LogGold, 0, 35, 65, 0}});
+    f.row();
+    f.row();
+    f.row();
+    EXPECT_EQ(w.pbcsta(0, HP), INT32_MAX);
+    EXPECT_EQ(w.pbcsta(0, MP), INT32_MAX);
+    EXPECT_EQ(w.ptd(PartyGold), INT32_MAX);
+}
+
 TEST(BattlePlayback, LastMonsterFallingCutsTheLogAndQueuesTheVictory) {
     PlaybackFixture f;
     Window1& w = f.put(0, {});

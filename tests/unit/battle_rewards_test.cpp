@@ -91,6 +91,21 @@ TEST(BattleRewards, NoLevelUpNoBlankLineAndTopLevelStays) {
     EXPECT_EQ(w.pchad(0, RosterLevel), 20);
 }
 
+// Bonus abilities at the top of Int32 (a damaged save; two of them pass it
+// together) pay experience and gold at the top.
+TEST(BattleRewards, BonusAbilitiesAtTheTopOfInt32PayAtTheTop) {
+    BattleFixture f;
+    Window1& w = f.game();
+    addMember(f, {0, 0, 20, 0, false, INT32_MAX, INT32_MAX});
+    addMember(f, {1, 1, 20, 0, false, INT32_MAX, INT32_MAX});
+    w.pgekiha(SpoilsExp) = 47;
+    w.pgekiha(SpoilsGold) = 50;
+    f.runOnly(SystemActor, SysVictory, 0);
+    EXPECT_EQ(f.rows(), (std::vector<Row>{{1, 1, 4, 16, 0, 0}, {2, 2, 5, 0, INT32_MAX, 0},
+                                         {3, 7, 0, 35, INT32_MAX, 0}, {1, 5, 0, 0, 0, 0}}));
+    EXPECT_EQ(w.pchad(0, RosterExperience), INT32_MAX);
+}
+
 TEST(BattleRewards, LevelBelowOneFromADamagedSaveClimbsAtOnce) {
     // Levels below 1 need no experience to leave; the climb through them is one step.
     struct Case { int level, exp; int levelAfter; std::vector<Row> levelRows; };

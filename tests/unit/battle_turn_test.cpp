@@ -67,6 +67,20 @@ TEST(BattleTurn, SpeedOrderWithTiesGuardAndSleep) {
     EXPECT_EQ(w.ddd(ActionCursor), 1);
 }
 
+// A speed ability level at the top of Int32 (a damaged save) puts its holder first.
+TEST(BattleTurn, SpeedAbilityAtTheTopOfInt32LeadsTheQueue) {
+    BattleFixture f;
+    Window1& w = f.put(0, {.speed = 10});
+    f.put(10, {.speed = 100});
+    w.pbcab(0, 4) = INT32_MAX;
+    choose(w, 0, 2);
+    choose(w, 10, 2);
+    w.ddd(MonstersUnaware) = 1;
+    f.draws({0.5, 0.5});
+    btfcom(w);
+    EXPECT_EQ(queue(w), (std::vector<QueueRow>{{0, 2, 0}, {10, 2, 0}}));
+}
+
 TEST(BattleTurn, FlightAgainstUnawareMonstersLeadsTheQueueAlone) {
     BattleFixture f;
     Window1& w = f.put(0, {});

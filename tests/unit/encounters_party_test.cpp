@@ -139,6 +139,19 @@ TEST_F(EncountersParty, MoreBooksThanMenuPlacesStayInsideTheMenu) {
     for (int c = 2; c <= 9; ++c) EXPECT_EQ(w.pbccom(0, c), 4 + (c - 2)) << c;
 }
 
+// An ability level from a damaged save may be any number: the critical bonus
+// stops at the ends of Int32.
+TEST_F(EncountersParty, CriticalBonusOfAnyAbilityLevelStaysInInt32) {
+    constexpr int AbilityCritical = 11;
+    struct Case { int level, bonus; };
+    for (const Case c : {Case{2, 40}, Case{INT32_MAX, INT32_MAX}, Case{INT32_MIN, INT32_MIN}, Case{-3, -60}}) {
+        member(0, 0, 1, 1, {}, {});
+        w.pchaab(0, AbilityCritical) = c.level;
+        dsetptd(w, 0);
+        EXPECT_EQ(w.pbcskill(0, 10), c.bonus) << c.level;
+    }
+}
+
 struct EncountersSpriteRow : ::testing::Test {
     test::GameFixture f;
     Window1& w = f.game();

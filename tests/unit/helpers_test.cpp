@@ -85,11 +85,13 @@ TEST_F(Helpers, CompactingKeepsOrderAndUseCounts) {
 }
 
 TEST_F(Helpers, CompactingStaysInsideTheListWhateverTheLoadedBoundsSay) {
-    // The bounds come from a save file and may be anything.
+    // The bounds come from a save file and may be anything; the bag keeps to its 16 slots.
+    w.pfukuro(15, BagItem) = 8;
     w.pfukuro(19, BagItem) = 7;
     w.ptd(BagLastIndex) = 50;
     EXPECT_NO_THROW(knitemset(w, 0));
-    EXPECT_EQ(w.pfukuro(0, BagItem), 7);
+    EXPECT_EQ(w.pfukuro(0, BagItem), 8);
+    EXPECT_EQ(w.pfukuro(19, BagItem), 7);
     w.ptd(BagLastIndex) = -3;
     EXPECT_NO_THROW(knitemset(w, 0));
     w.ptd(LootLastIndex) = 1000;

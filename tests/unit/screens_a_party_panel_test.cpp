@@ -148,6 +148,7 @@ TEST_F(PartyPanelPaint, BagLimitAndUseCountTexts) {
     EXPECT_EQ(bagLimitText(0, 0), "Limit 01");
     EXPECT_EQ(bagLimitText(0, 1), "Limit 00");
     EXPECT_EQ(bagLimitText(9, 0), "Limit 010");
+    EXPECT_EQ(bagLimitText(INT32_MAX, 0), "Limit 02147483647");  // extra uses from a damaged save
 
     struct Case { int item, spent; const char* text; };
     const Case cases[] = {

@@ -101,7 +101,7 @@ TEST_F(ScreensCCard, FaceCellAndTheFirstOfApril) {
     gfface(w, 0, 50, 60);
     EXPECT_TRUE(cellAt(face(w), 0, 0, 80, 80, 50, 60));
     // A portrait number outside the sheet (from a damaged save) shows no face.
-    for (int p : {-5, 20, 99}) {
+    for (int p : {-5, 20, 99, 268435460, INT32_MAX, INT32_MIN, -268435460}) {
         clear();
         gfface(w, p, 50, 60);
         EXPECT_TRUE(allBlack(50, 60, 80, 80)) << p;
@@ -111,6 +111,23 @@ TEST_F(ScreensCCard, FaceCellAndTheFirstOfApril) {
         w.ddd(AprilFirstFlag) = 1;
         gfface(w, p, 50, 60);
         EXPECT_TRUE(cellAt(purlo(w), 0, 0, 82, 82, 49, 59)) << p;
+    }
+}
+
+// The experience still needed: from a damaged save the difference may pass Int32.
+TEST_F(ScreensCCard, ExperienceToTheNextLevel) {
+    struct Case { int level, exp; std::string text; };
+    const Case cases[] = {
+        {19, 100, str(datlvup(19) - 100)},
+        {20, 0, "LV MAX"},
+        {INT32_MAX, INT32_MIN, "LV MAX"},
+        {5, INT32_MIN, str(datlvup(5) + 2147483648LL)},
+        {INT32_MIN, INT32_MAX, "-2147483647"},
+    };
+    for (const Case& c : cases) {
+        w.pchad(4, RosterLevel) = c.level;
+        w.pchad(4, RosterExperience) = c.exp;
+        EXPECT_EQ(experienceToNext(w, 4), c.text) << c.level << " " << c.exp;
     }
 }
 
