@@ -55,7 +55,7 @@ void Picture::setWhiteTransparent(bool on) {
 
 void Picture::fillRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    const QRect r = QRect(x, y, w, h).intersected(image_.rect());
+    const QRect r = QRect(x, y, w, h).intersected(drawable());
     if (r.isEmpty()) return;
     const QRgb c = pen_.rgba();
     for (int yy = r.top(); yy <= r.bottom(); ++yy) {
@@ -78,10 +78,9 @@ void Picture::drawLine(int x1, int y1, int x2, int y2) {
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
-    const int w = image_.width(), h = image_.height();
+    const QRect area = drawable();
     for (;;) {
-        if (x1 >= 0 && y1 >= 0 && x1 < w && y1 < h)
-            reinterpret_cast<QRgb*>(image_.scanLine(y1))[x1] = c;
+        if (area.contains(x1, y1)) reinterpret_cast<QRgb*>(image_.scanLine(y1))[x1] = c;
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }
@@ -92,6 +91,7 @@ void Picture::drawLine(int x1, int y1, int x2, int y2) {
 void Picture::drawText(const std::string& utf8, double x, double baseline) {
     if (utf8.empty()) return;
     QPainter p(&image_);
+    p.setClipRect(drawable());
     p.setFont(gameFont());
     p.setPen(pen_);
     p.drawText(QPointF(x, baseline), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
@@ -111,6 +111,7 @@ void Picture::drawPicture(const Picture& src, int x, int y, int w, int h, int sx
         return;
     }
     QPainter p(&image_);
+    p.setClipRect(drawable());
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawImage(QRect(x, y, w, h), src.image_, QRect(sx, sy, sw, sh));

@@ -9,7 +9,7 @@
 //   - scaled copies use nearest-neighbour sampling, shapes are never antialiased;
 //   - text is drawn at a baseline in the one default font and measured as a
 //     fractional width.
-// Everything is clipped to the picture.
+// Everything is clipped to the picture, and to the clip rectangle while one is set.
 
 #include <QColor>
 #include <QImage>
@@ -52,8 +52,14 @@ public:
 
     QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
 
+    // Keeps every later drawing inside r; an empty rectangle lifts the clip.
+    void setClip(const QRect& r) { clip_ = r; }
+    // The area drawing may reach: the clip rectangle within the picture.
+    QRect drawable() const { return clip_.isEmpty() ? image_.rect() : clip_.intersected(image_.rect()); }
+
 private:
     QImage image_;
+    QRect clip_;
     QColor pen_{0, 0, 0};
     bool whiteTransparent_ = false;
 };

@@ -16,6 +16,24 @@
 #include "shell/regions.h"
 
 namespace cw {
+namespace {
+
+// Keeps the painters of a game screen inside the game pane, however long the
+// names and numbers a save file brought; the title alone covers the window.
+class GamePaneClip {
+public:
+    explicit GamePaneClip(Window1& w) : frame_(w.offg(BaseFrame)) {
+        if (w.ver(ScreenCode) != ScreenTitle) frame_.setClip(QRect(0, 0, 400, 600));
+    }
+    ~GamePaneClip() { frame_.setClip(QRect()); }
+    GamePaneClip(const GamePaneClip&) = delete;
+    GamePaneClip& operator=(const GamePaneClip&) = delete;
+
+private:
+    Picture& frame_;
+};
+
+}  // namespace
 
 void gf0wri(Window1& w) {
     switch (w.ver(ScreenCode)) {
@@ -66,8 +84,11 @@ void gf2wri(Window1& w) {
 void gfrver(Window1& w) {
     mlcls(w, 0);
     knnuri(w, 0, 0, 400, 600, BaseFrame, FillBlack);
-    gf0wri(w);
-    gf2wri(w);
+    {
+        const GamePaneClip clip(w);
+        gf0wri(w);
+        gf2wri(w);
+    }
     if (w.sysd(KeyFocusMode) == 1) {
         const int want = w.ddd(FocusKeyPos);
         w.sysd(FocusRow) = want >= 0 ? mlkeymap(w, want) : w.keycont(FirstFocusForward);
