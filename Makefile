@@ -1,12 +1,14 @@
 # Two entry points: `make run` and `make test`. Both install what is missing,
 # configure and build; the build lives in build/. `make sanitize` runs every
 # test again in a build of its own (build-san/) with the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers. `make bench` runs the redraw benchmark from an
+# optimised build of its own (build-bench/).
 BUILD ?= build
 SAN_BUILD ?= build-san
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize clean
+.PHONY: all deps configure build run test sanitize bench clean
 
 all: build
 
@@ -34,5 +36,11 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+bench: deps
+	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCW_BENCH=ON; fi
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target cryptwright_bench
+	@$(BENCH_BUILD)/bench/cryptwright_bench
+
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
