@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 
 namespace cw {
 
@@ -57,10 +59,15 @@ void Picture::fillRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
     const QRect r = QRect(x, y, w, h).intersected(drawable());
     if (r.isEmpty()) return;
-    const QRgb c = pen_.rgba();
+    // A row of pixels is a row of 32-bit wide characters to the C library,
+    // whose fill is tuned to the machine.
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    const auto c = static_cast<wchar_t>(pen_.rgba());
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int yy = r.top(); yy <= r.bottom(); ++yy) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(yy));
-        std::fill(line + r.left(), line + r.right() + 1, c);
+        auto* line = reinterpret_cast<wchar_t*>(bits + yy * stride);
+        std::wmemset(line + r.left(), c, static_cast<std::size_t>(r.width()));
     }
 }
 
@@ -110,11 +117,70 @@ void Picture::drawPicture(const Picture& src, int x, int y, int w, int h, int sx
         drawPicture(copy, x, y, w, h, sx, sy, sw, sh);
         return;
     }
+    if (w == sw && h == sh && copyUnscaled(src, x, y, w, h, sx, sy)) return;
     QPainter p(&image_);
     p.setClipRect(drawable());
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawImage(QRect(x, y, w, h), src.image_, QRect(sx, sy, sw, sh));
+}
+
+bool Picture::copyUnscaled(const Picture& src, int x, int y, int w, int h, int sx, int sy) {
+    const QImage& from = src.image_;
+    const bool opaque = from.format() == QImage::Format_RGB32;
+    if (image_.format() != QImage::Format_RGB32) return false;
+    if (!opaque && from.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    // The painter works far-off rectangles out in floating point.
+    constexpr int kFar = 1 << 24;
+    for (int v : {x, y, w, h, sx, sy})
+        if (v <= -kFar || v >= kFar) return false;
+
+    // The source rectangle is cut to the source picture first (the destination
+    // moves with it), then the destination to the area drawing may reach.
+    if (sx < 0) { x -= sx; w += sx; sx = 0; }
+    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    w = std::min(w, from.width() - sx);
+    h = std::min(h, from.height() - sy);
+    // The painter fills a single source pixel's colour instead, made opaque.
+    const bool single = w == 1 && h == 1;
+    const QRect area = drawable();
+    if (x < area.left()) { sx += area.left() - x; w -= area.left() - x; x = area.left(); }
+    if (y < area.top()) { sy += area.top() - y; h -= area.top() - y; y = area.top(); }
+    w = std::min(w, area.right() + 1 - x);
+    h = std::min(h, area.bottom() + 1 - y);
+    if (w <= 0 || h <= 0) return true;
+
+    // Over an opaque buffer, pixels that are each fully opaque or fully clear
+    // (premultiplied: all zero) give exactly the source's or the buffer's own;
+    // any other alpha is blended, which is left to the painter.
+    if (!opaque && !src.clearOrOpaque()) return false;
+    const uchar* fromBits = from.constBits() + sy * from.bytesPerLine() + sx * qsizetype(sizeof(QRgb));
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int j = 0; j < h; ++j) {
+        const auto* line = reinterpret_cast<const QRgb*>(fromBits + j * from.bytesPerLine());
+        QRgb* to = reinterpret_cast<QRgb*>(bits + (y + j) * stride) + x;
+        if (opaque) {
+            std::memcpy(to, line, static_cast<std::size_t>(w) * sizeof(QRgb));
+        } else {
+            for (int i = 0; i < w; ++i) to[i] = line[i] != 0 ? line[i] : to[i];
+        }
+    }
+    if (opaque && single) *reinterpret_cast<QRgb*>(bits + y * stride + x * 4) |= 0xFF000000u;
+    return true;
+}
+
+bool Picture::clearOrOpaque() const {
+    if (clearOrOpaqueKey_ != image_.cacheKey()) {
+        clearOrOpaqueKey_ = image_.cacheKey();
+        clearOrOpaque_ = true;
+        for (int y = 0; y < image_.height() && clearOrOpaque_; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            for (int x = 0; x < image_.width(); ++x)
+                if (line[x] != 0 && qAlpha(line[x]) != 255) clearOrOpaque_ = false;
+        }
+    }
+    return clearOrOpaque_;
 }
 
 void Picture::drawPicture(const Picture& src, int x, int y) {

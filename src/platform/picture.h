@@ -58,10 +58,19 @@ public:
     QRect drawable() const { return clip_.isEmpty() ? image_.rect() : clip_.intersected(image_.rect()); }
 
 private:
+    // The unscaled copy into an opaque buffer without a painter, where that gives
+    // the painter's pixels exactly; false leaves the copy to the painter.
+    bool copyUnscaled(const Picture& src, int x, int y, int w, int h, int sx, int sy);
+    // Whether every pixel is either fully opaque or fully clear; worked out
+    // once for each content of the image (its cache key changes with it).
+    bool clearOrOpaque() const;
+
     QImage image_;
     QRect clip_;
     QColor pen_{0, 0, 0};
     bool whiteTransparent_ = false;
+    mutable qint64 clearOrOpaqueKey_ = 0;
+    mutable bool clearOrOpaque_ = false;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;
