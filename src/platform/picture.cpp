@@ -1,13 +1,17 @@
 #include "platform/picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <unordered_map>
 
 namespace cw {
 
@@ -95,19 +99,87 @@ void Picture::drawLine(int x1, int y1, int x2, int y2) {
     }
 }
 
+namespace {
+
+// A text as drawing and measuring need it, worked out once: shaping is the
+// dear part of drawing a label, and the game draws the same labels on every
+// redraw. The glyph runs stand on a baseline at y 0; a text that the layout
+// would break into several lines keeps no runs and is drawn the plain way.
+struct ShapedText {
+    QString text;
+    QList<QGlyphRun> runs;
+    bool oneLine = false;
+    double width = 0;
+};
+
+// The texts worked out so far, in the font a painter on a buffer makes of the
+// game font (it fills in what the game font leaves open from the application's).
+struct ShapedTexts {
+    QFont font;
+    std::unordered_map<std::string, ShapedText> texts;
+};
+ShapedTexts* shapedTexts = nullptr;
+
+// The glyph runs hold on to the font engines: they go before the application does.
+void dropShapedTexts() {
+    delete shapedTexts;
+    shapedTexts = nullptr;
+}
+
+const ShapedText& shaped(const std::string& utf8) {
+    constexpr std::size_t kMaxTexts = 4096;
+    if (!shapedTexts) {
+        shapedTexts = new ShapedTexts;
+        QImage buffer(1, 1, QImage::Format_RGB32);
+        QPainter p(&buffer);
+        p.setFont(gameFont());
+        shapedTexts->font = p.font();
+        qAddPostRoutine(dropShapedTexts);
+    }
+    auto& texts = shapedTexts->texts;
+    if (auto it = texts.find(utf8); it != texts.end()) return it->second;
+    if (texts.size() >= kMaxTexts) texts.clear();
+
+    ShapedText t;
+    t.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    t.width = QFontMetricsF(gameFont()).horizontalAdvance(t.text);
+    QTextLayout layout(t.text, shapedTexts->font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    t.oneLine = !layout.createLine().isValid();
+    layout.endLayout();
+    if (t.oneLine) {
+        t.runs = layout.glyphRuns();
+        const qreal ascent = line.ascent();
+        for (QGlyphRun& run : t.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= ascent;
+            run.setPositions(positions);
+        }
+    }
+    return texts.emplace(utf8, std::move(t)).first->second;
+}
+
+}  // namespace
+
 void Picture::drawText(const std::string& utf8, double x, double baseline) {
     if (utf8.empty()) return;
+    const ShapedText& t = shaped(utf8);
     QPainter p(&image_);
     p.setClipRect(drawable());
-    p.setFont(gameFont());
     p.setPen(pen_);
-    p.drawText(QPointF(x, baseline), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    if (t.oneLine) {
+        for (const QGlyphRun& run : t.runs) p.drawGlyphRun(QPointF(x, baseline), run);
+    } else {
+        p.setFont(gameFont());
+        p.drawText(QPointF(x, baseline), t.text);
+    }
 }
 
 double Picture::textWidth(const std::string& utf8) const {
     if (utf8.empty()) return 0.0;
-    QFontMetricsF fm(gameFont());
-    return fm.horizontalAdvance(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    return shaped(utf8).width;
 }
 
 void Picture::drawPicture(const Picture& src, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {

@@ -1,7 +1,9 @@
-// Fills and unscaled copies of Picture, which draw without a painter, against
-// Qt's painter doing the same thing, byte for byte, on the edge cases of each.
+// Fills, unscaled copies and text of Picture, which draw without a painter or
+// with shaping worked out once, against Qt's painter doing the same thing, byte
+// for byte, on the edge cases of each.
 #include "platform/picture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -125,6 +127,38 @@ TEST(PictureCopies, ASourceChangedAfterACopyIsLookedAtAgain) {
     const QImage expected = paintedCopy(*dst, *src, {2, 2, 6, 6}, 0, 0);
     dst->drawPicture(*src, 2, 2);
     EXPECT_TRUE(sameBytes(dst->image(), expected));
+}
+
+TEST(PictureText, DrawsAndMeasuresAsThePainterDoes) {
+    const char* texts[] = {
+        "最初から始める", "GOLD", "12345Ｇ", "ＨＰ 28/28", "NEXT：1080", "【戦士】", "  B1 ", "ﾊﾝｶｸ",
+        "→▶■", "é ü ß", "🙂 fallback font", "x\ty", "a\nb",
+        "one\u2028two",  // a line separator: the layout would break the line here
+        "bad \xFF\xFE bytes",
+    };
+    const QColor pens[] = {QColor(255, 255, 255), QColor(131, 129, 185), QColor(0, 0, 0)};
+    for (const char* text : texts) {
+        const QString s = QString::fromUtf8(text);
+        const double width = QFontMetricsF(gameFont()).horizontalAdvance(s);
+        for (int round = 0; round < 2; ++round) {  // the second time from what the first worked out
+            for (const QColor& pen : pens) {
+                for (const QRect& clip : {QRect(), QRect(9, 10, 40, 5)}) {  // none, one across the glyphs
+                    const double x = 4 + 2.3 * round;
+                    auto pic = patterned(160, 24);
+                    Reference expected(*pic, clip);
+                    expected.painter.setFont(gameFont());
+                    expected.painter.setPen(pen);
+                    expected.painter.drawText(QPointF(x, 17), s);
+                    expected.painter.end();
+                    pic->setClip(clip);
+                    pic->setPen(pen);
+                    pic->drawText(text, x, 17);
+                    EXPECT_TRUE(sameBytes(pic->image(), expected.image)) << text << " at " << x;
+                    EXPECT_EQ(pic->textWidth(text), width) << text;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
