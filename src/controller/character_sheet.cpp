@@ -22,7 +22,6 @@ constexpr int TabSkill = 2;
 constexpr int SoundEquip = 144;
 constexpr int SoundLearn = 35;
 constexpr int SoundForget = 149;
-constexpr int SoundRefused = 123;
 
 // Key positions of the sheet.
 constexpr int KeySelectedTab = 98;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int KindOther = 3;
 constexpr int SoundAppraised = 35;
-constexpr int SoundRefused = 123;
 constexpr int SoundMoved = 139;
 
 std::string gotLine(Window1& w, int item) {

@@ -14,6 +14,9 @@ struct Activation {
     bool redraw;  // request a redraw of the game pane afterwards
 };
 
+// The sound of every refused move or answer.
+inline constexpr int SoundRefused = 123;
+
 // The highest found-items row in use. The bound comes from save files, so it
 // is kept within the list's rows (a bad value leaves fewer). The bag's is
 // bagLast (shell/helpers.h).

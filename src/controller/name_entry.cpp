@@ -2,6 +2,7 @@
 // buttons write the name (and for a random name the portrait and job) of the
 // adventurer being created, and closing it resumes the tick.
 #include "controller/controller.h"
+#include "controller/handlers.h"
 
 #include "shell/game_window.h"
 #include "shell/sound.h"
@@ -12,7 +13,6 @@
 namespace cw {
 namespace {
 
-constexpr int SoundRefused = 123;
 constexpr int LongestName = 6;
 
 // Every portrait once; every job four times (1 戦士, 2 騎士, 3 魔導士, 4 僧侶, 5 暗殺者).

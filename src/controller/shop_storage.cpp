@@ -16,7 +16,6 @@ namespace {
 constexpr int KindConsumable = 2;
 constexpr int SoundMoved = 139;
 constexpr int SoundBought = 27;
-constexpr int SoundRefused = 123;
 
 // Key positions: the selected tab, and the first two lines of a page.
 constexpr int KeyTab = 2;
