@@ -170,7 +170,7 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
-        if (!active) keys_.releaseAll();
+        keys_.releaseAll();  // keys pressed while inactive never act later
     }
     QMainWindow::changeEvent(event);
 }

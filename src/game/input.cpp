@@ -137,11 +137,13 @@ int syswich(Window1& w, int code) {
     }
 }
 
+void skipKeyPoll(Window1& w) { w.keyboard().latch(); }
+
 void btakey(Window1& w) {
-    if (w.ddd(WindowInactive) == 1) return;
     // The one reading of the keys for this tick: a key tapped since the last
-    // poll counts as down now.
+    // poll counts as down now. An inactive window reads and ignores it.
     w.keyboard().latch();
+    if (w.ddd(WindowInactive) == 1) return;
     const int k = keyClassDown(w);
     if (k < 0) {
         w.sysd(HeldKeyClass) = -1;

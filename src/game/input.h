@@ -25,6 +25,13 @@ int syswich(Window1& w, int code);
 // movement pad.
 void btakey(Window1& w);
 
+// A tick that does not poll the keys (paused loop, loading screen, effect
+// animation, log playback, a tick that handles a mouse press, inactive
+// window) still takes its reading and throws it away: a press made and let
+// go during such a stretch is dropped, and a key still down after it is
+// judged by the poll's held-key rule.
+void skipKeyPoll(Window1& w);
+
 // Where region activations of the keyboard go: the game controller unless a
 // test installs a recorder (an empty function restores the controller).
 void setActivationSink(std::function<void(Window1&, int)> sink);

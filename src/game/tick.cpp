@@ -47,11 +47,13 @@ void drawBanner(Window1& w) {
 
 void timer1Action(Window1& w) {
     if (w.ddd(LoopPaused) > 0) {
+        skipKeyPoll(w);
         pace(w);
         return;
     }
 
     if (w.ver(ScreenCode) == ScreenLoading) {
+        skipKeyPoll(w);
         if (w.ddd(LoadingStep) >= 20) {
             w.ver(ScreenCode) = ScreenTitle;
             gfrver(w);
@@ -69,10 +71,17 @@ void timer1Action(Window1& w) {
     else w.sysd(DragAnchor) = -1;
 
     if (w.anhs(EffectKind) == 0) {
-        if (w.anhs(AutoPhase) > 0) btmain(w);
-        else if (w.sysd(PendingMouseEvent) == MouseGamePress || w.sysd(PendingMouseEvent) == MouseGameContext)
+        if (w.anhs(AutoPhase) > 0) {
+            skipKeyPoll(w);
+            btmain(w);
+        } else if (w.sysd(PendingMouseEvent) == MouseGamePress || w.sysd(PendingMouseEvent) == MouseGameContext) {
+            skipKeyPoll(w);
             btmaus1(w, syswich(w, w.sysd(PendingMouseEvent)));
-        else btakey(w);
+        } else {
+            btakey(w);
+        }
+    } else {
+        skipKeyPoll(w);
     }
     w.sysd(PendingMouseEvent) = MouseNone;
 

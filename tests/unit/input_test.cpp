@@ -160,9 +160,9 @@ TEST_F(Input, AKeyActsOncePerPressAndTheFirstClassWins) {
     EXPECT_EQ(activated, (std::vector<int>{10, 11, 15}));
 }
 
-// The left key goes down (d) or up (u) between polls (p), or every key is
-// released as when the window loses activation (r). Each case lists the number
-// of actions so far after each poll.
+// The left key goes down (d) or up (u) between polls (p) and ticks that do not
+// poll (s), or every key is released as when the window loses activation (r).
+// Each case lists the number of actions so far after each poll.
 TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
     w.keycont(KeyLeft) = 12;
     struct Case { const char* events; std::vector<std::size_t> actions; };
@@ -172,6 +172,11 @@ TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
         {"d p p u p d p", {1, 1, 1, 2}},  // a held key acts once per press
         {"d p ud p p", {1, 1, 2}},        // let go and pressed again within one tick
         {"du r p", {0}},                  // losing activation forgets the tap
+        {"du s p", {0}},                  // a tap before a tick without a poll is dropped
+        {"d s s u s p", {0}},             // ... and so is one during a stretch of them
+        {"d s s p p", {1, 1}},            // pressed during the stretch and still held: acts
+        {"d p s u d s p", {1, 1}},        // held across the stretch: the held-key rule
+        {"d p s u s p d p", {1, 1, 2}},   // let go during the stretch: the next press acts
     };
     for (const Case& c : cases) {
         poll({});
@@ -181,6 +186,7 @@ TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
             if (*e == 'd') f.keys.set(Key::Left, true);
             else if (*e == 'u') f.keys.set(Key::Left, false);
             else if (*e == 'r') f.keys.releaseAll();
+            else if (*e == 's') skipKeyPoll(w);
             else if (*e == 'p') {
                 btakey(w);
                 actions.push_back(activated.size());
