@@ -11,9 +11,6 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 
-#include <algorithm>
-#include <array>
-
 namespace cw {
 namespace {
 
@@ -33,16 +30,11 @@ int slotColumn(Window1& w) {
     return (w.verd(SheetTab) == TabEquip ? EquipSlot0 : SpellSlot0) + w.verd(SheetSlot);
 }
 
-// What goes back to a full stack of 99 would be lost: the change is refused.
+// An item going back to a full stack of 99 is lost: the count stays capped.
 void unequip(Window1& w) {
     const int r = w.verd(SheetRow);
     const int c = slotColumn(w);
-    const int item = w.pchad(r, c);
-    if (storageFull(w, item)) {
-        knoto(w, SoundRefused);
-        return;
-    }
-    if (item > 0) btitemget(w, item, +1);
+    if (w.pchad(r, c) > 0) btitemget(w, w.pchad(r, c), +1);
     w.pchad(r, c) = 0;
     knoto(w, SoundEquip);
 }
@@ -51,14 +43,10 @@ void equip(Window1& w, const Activation& a, int item) {
     const int r = w.verd(SheetRow);
     const int c = slotColumn(w);
     const int old = w.pchad(r, c);
-    // A second copy of the item in the slot leaves the storage as it was.
-    const bool exchange = old != item;
-    if (exchange && storageFull(w, old)) {
-        knoto(w, SoundRefused);
-        return;
-    }
     knoto(w, SoundEquip);
-    if (exchange) {
+    // A second copy of the item in the slot leaves the storage as it was, even
+    // at 99; an exchanged item going back to a full stack is lost.
+    if (old != item) {
         if (old > 0) btitemget(w, old, +1);
         btitemget(w, item, -1);
     }
@@ -80,34 +68,21 @@ void learn(Window1& w, const Activation& a, int ability) {
 }
 
 // Forgets the selected ability; equipment it alone permitted goes back to the
-// storage. When a full stack of 99 could not take all of it back, the ability
-// is kept and nothing moves.
+// storage (into a full stack of 99 it is lost).
 void forget(Window1& w) {
     const int r = w.verd(SheetRow);
     const int ability = datchask(w, r, w.verd(SheetSlot));
-    const bool known = ability >= 0 && ability < 50;
-    const i32 level = known ? w.pchaab(r, ability) : 0;
-    if (known) w.pchaab(r, ability) = 0;
-
-    std::array<int, SpellSlot0 + 5 - EquipSlot0> takenOff{};  // the items leaving, column by column
-    for (int c = EquipSlot0; c < SpellSlot0 + 5; ++c) {
-        const int item = w.pchad(r, c);
-        if (item <= 0 || datsta(w, 100 + ival(datitem(2, item)), r) != 0) continue;
-        const auto same = std::count(takenOff.begin(), takenOff.end(), item);
-        if (storageFull(w, item, static_cast<int>(same) + 1)) {
-            if (known) w.pchaab(r, ability) = level;
-            knoto(w, SoundRefused);
-            return;
-        }
-        takenOff[static_cast<std::size_t>(c - EquipSlot0)] = item;
-    }
-
     w.verd(SheetSlot) = 0;
+    if (ability >= 0 && ability < 50) w.pchaab(r, ability) = 0;
     knoto(w, SoundForget);
     for (int c = EquipSlot0; c < SpellSlot0 + 5; ++c) {
-        if (takenOff[static_cast<std::size_t>(c - EquipSlot0)] == 0) continue;
-        btitemget(w, w.pchad(r, c), +1);
-        w.pchad(r, c) = 0;
+        const int item = w.pchad(r, c);
+        if (item <= 0) continue;
+        const int category = ival(datitem(2, item));
+        if (datsta(w, 100 + category, r) == 0) {
+            btitemget(w, item, +1);
+            w.pchad(r, c) = 0;
+        }
     }
 }
 

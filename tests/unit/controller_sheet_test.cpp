@@ -142,10 +142,11 @@ TEST(ControllerSheet, ForgettingTakesOffWhatTheAbilityAlonePermitted) {
     EXPECT_EQ(w.ptd(PartyGold), 600);
 }
 
-// What goes back into a full stack of 99 would be lost: taking it off, exchanging
-// it or forgetting the ability it needs is refused and nothing changes. A second
-// copy of the item in the slot goes nowhere, so a full stack allows it.
-TEST(ControllerSheet, AFullStackRefusesWhatWouldGoBackIntoIt) {
+// What goes back into a full stack of 99 is lost: taking it off, exchanging it
+// and forgetting the ability it needs all go ahead with their usual sound and
+// the count stays at 99. A second copy of the item in the slot goes nowhere, so
+// a full stack keeps its count.
+TEST(ControllerSheet, AFullStackLosesWhatGoesBackIntoIt) {
     constexpr int Book = 187;        // category 31: a mage needs ability 24
     constexpr int BookAbility = 24;
     using Pairs = std::vector<std::pair<int, int>>;
@@ -159,15 +160,14 @@ TEST(ControllerSheet, AFullStackRefusesWhatWouldGoBackIntoIt) {
         int sound;
     };
     const Case cases[] = {
-        {"take off into 99", 0, 0, 70, -1, {{11, Staff}}, {{Staff, 99}}, {{Staff, 99}}, {Staff}, 123},
+        {"take off into 99", 0, 0, 70, -1, {{11, Staff}}, {{Staff, 99}}, {{Staff, 99}}, {0}, 144},
         {"take off into 98", 0, 0, 70, -1, {{11, Staff}}, {{Staff, 98}}, {{Staff, 99}}, {0}, 144},
         {"exchange into 99", 0, 0, 100 + Staff2, -1, {{11, Staff}}, {{Staff, 99}, {Staff2, 1}},
-         {{Staff, 99}, {Staff2, 1}}, {Staff}, 123},
+         {{Staff, 99}, {Staff2, 0}}, {Staff2}, 144},
         {"a second copy at 99", 0, 0, 100 + Staff, -1, {{11, Staff}}, {{Staff, 99}}, {{Staff, 99}}, {Staff}, 144},
-        {"forget into 99", 2, 1, 71, ShieldAbility, {{13, Shield}}, {{Shield, 99}}, {{Shield, 99}}, {Shield}, 123},
-        {"forget two into 98", 2, 1, 71, BookAbility, {{14, Book}, {15, Book}}, {{Book, 98}}, {{Book, 98}},
-         {Book, Book}, 123},
-        {"forget two into 97", 2, 1, 71, BookAbility, {{14, Book}, {15, Book}}, {{Book, 97}}, {{Book, 99}}, {0, 0}, 149},
+        {"forget into 99", 2, 1, 71, ShieldAbility, {{13, Shield}}, {{Shield, 99}}, {{Shield, 99}}, {0}, 149},
+        {"forget two into 98", 2, 1, 71, BookAbility, {{14, Book}, {15, Book}}, {{Book, 98}}, {{Book, 99}},
+         {0, 0}, 149},
     };
     for (const Case& c : cases) {
         Sheet g;
@@ -186,11 +186,9 @@ TEST(ControllerSheet, AFullStackRefusesWhatWouldGoBackIntoIt) {
         for (auto [item, count] : c.storedAfter) EXPECT_EQ(w.pshoji(item), count) << c.what << " " << item;
         for (std::size_t i = 0; i < c.worn.size(); ++i)
             EXPECT_EQ(w.pchad(0, c.worn[i].first), c.wornAfter[i]) << c.what << " " << i;
-        if (c.sound == 123) {
-            EXPECT_EQ(w.verd(SheetSlot), c.slot) << c.what;
-            if (c.ability >= 0) {
-                EXPECT_EQ(w.pchaab(0, c.ability), 1) << c.what;
-            }
+        if (c.ability >= 0) {  // the ability is gone and the selection is back on the first line
+            EXPECT_EQ(w.pchaab(0, c.ability), 0) << c.what;
+            EXPECT_EQ(w.verd(SheetSlot), 0) << c.what;
         }
     }
 }
