@@ -236,29 +236,39 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
     writeCaveMap(f.dir.path(), "mapd.txt", 3);
     fillSaved(w, 5);
     w.ptd(QuestVariant) = 0;
+    const SavedState saved(w);
     ASSERT_TRUE(btsave(w, SlotSave, 0));
     const QByteArray good = readFile(f.slot(0));
-    fillSaved(w, 6);
-    w.ptd(QuestVariant) = 0;
+    auto refill = [&w] {
+        fillSaved(w, 6);
+        w.ptd(QuestVariant) = 0;
+    };
+    refill();
     const SavedState before(w);
+    // What a map-load of the good file makes of `before`: its map and flags.
+    SavedState withMap = before;
+    std::copy(saved.ints.begin(), saved.ints.begin() + 9000, withMap.ints.begin());
+    withMap.flags = saved.flags;
 
     QByteArray longName = good;  // the first name's length now runs past the end
     longName[40135] = char(0x7F);
     QByteArray noTag = good;
     noTag[0] = 't';  // the tag is compared exactly
     // A file without the tag is not read but a full load still re-reads the cave
-    // map; a file with the tag that ends early changes nothing at all, in either
-    // kind of load, even when its map blocks are whole.
-    struct Case { const char* what; QByteArray bytes; bool tagged; };
+    // map; a file with the tag that ends early or is damaged changes nothing in a
+    // full load. A map-load reads only the tag, the map and the flags: it takes
+    // them when they are whole, whatever follows, and otherwise changes nothing.
+    struct Case { const char* what; QByteArray bytes; bool tagged, mapWhole; };
     const Case cases[] = {
-        {"empty", QByteArray(), false},
-        {"wrong tag", noTag, false},
-        {"tag only", good.left(6), true},
-        {"map cut short", good.left(36014), true},
-        {"ends after the flags", good.left(36015), true},
-        {"ends inside the names", good.left(40140), true},
-        {"last byte missing", good.left(good.size() - 1), true},
-        {"name length too long", longName, true},
+        {"empty", QByteArray(), false, false},
+        {"wrong tag", noTag, false, false},
+        {"tag only", good.left(6), true, false},
+        {"map cut short", good.left(36006 - 1), true, false},
+        {"flags cut short", good.left(36015 - 1), true, false},
+        {"ends after the flags", good.left(36015), true, true},
+        {"ends inside the names", good.left(40140), true, true},
+        {"last byte missing", good.left(good.size() - 1), true, true},
+        {"name length too long", longName, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,10 +278,11 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
         EXPECT_TRUE(before == SavedState(w));
         EXPECT_EQ(w.mdat2(0, 0, 0, 0), c.tagged ? 0 : 3);
         w.mdat2(0, 0, 0, 0) = 0;
-        EXPECT_FALSE(btsave(w, SlotLoadMap, 0));
+        EXPECT_EQ(btsave(w, SlotLoadMap, 0), c.mapWhole);
         f.expectNoNotice();
-        EXPECT_TRUE(before == SavedState(w));
+        EXPECT_TRUE((c.mapWhole ? withMap : before) == SavedState(w));
         EXPECT_EQ(w.mdat2(0, 0, 0, 0), 0);
+        refill();
     }
     // Bytes after a complete file are ignored.
     writeFile(f.slot(0), good + "tail");
