@@ -3,49 +3,126 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cw {
 
 namespace {
 
-// The random part of a temporary file's name: six letters.
-constexpr qsizetype kRandomLength = 6;
+// What follows the target's name in the name of a temporary file.
+const QLatin1String kMark(".cryptwright-tmp-");
+constexpr qsizetype kRandomDigits = 8;
+// How deep symbolic links in the target's place are followed.
+constexpr int kLinkDepth = 10;
+// Attempts at a temporary name nobody holds yet.
+constexpr int kNameAttempts = 16;
 
-bool isLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+QString temporaryName(const QString& fileName) {
+    return fileName + kMark + QString::number(::getpid()) + u'-' +
+           QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), int(kRandomDigits), 16,
+                                    QLatin1Char('0'));
 }
 
-bool isLeftoverOf(const QString& entry, const QStringList& names) {
-    const qsizetype dot = entry.size() - kRandomLength - 1;
-    if (dot <= 0 || entry[dot] != u'.') return false;
-    for (qsizetype i = dot + 1; i < entry.size(); ++i)
-        if (!isLetter(entry[i])) return false;
-    return names.contains(entry.left(dot));
+bool isDecimal(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isLowerHex(QChar c) { return isDecimal(c) || (c >= u'a' && c <= u'f'); }
+
+// The id of the process that wrote `entry` when it is the temporary file of one
+// of `names`; 0 when the name is anything else.
+pid_t writerOf(const QString& entry, const QStringList& names) {
+    for (const QString& name : names) {
+        const QString prefix = name + kMark;
+        if (!entry.startsWith(prefix)) continue;
+        const QStringView rest = QStringView(entry).mid(prefix.size());
+        const qsizetype dash = rest.indexOf(u'-');
+        // The id: decimal digits without a leading zero, within the range of a process id.
+        if (dash <= 0 || dash > 10 || rest[0] == u'0') return 0;
+        if (rest.size() - dash - 1 != kRandomDigits) return 0;
+        for (qsizetype i = 0; i < rest.size(); ++i)
+            if (i < dash ? !isDecimal(rest[i]) : i > dash && !isLowerHex(rest[i])) return 0;
+        const qint64 id = rest.left(dash).toLongLong();
+        return id <= std::numeric_limits<pid_t>::max() ? pid_t(id) : 0;
+    }
+    return 0;
+}
+
+// Whether the process `id` still runs (one of another user counts as running).
+bool isRunning(pid_t id) {
+    if (id == ::getpid()) return false;
+    return ::kill(id, 0) == 0 || errno == EPERM;
+}
+
+// The file a write of `path` replaces: symbolic links in its place are followed.
+QString finalTarget(const QString& path) {
+    QFileInfo fi(path);
+    for (int depth = 0; depth < kLinkDepth && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
+    return fi.isSymLink() ? path : fi.filePath();
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(finalTarget(path));
     // What an earlier, killed write of this file left goes first (which also
     // makes room on a full disk).
-    const QFileInfo target(path);
     removeWriteLeftovers(target.path(), {target.fileName()});
-    // Unbuffered, so a short write shows in write()'s count: commit() does not
-    // notice one that happens while it flushes, and would rename the cut file
-    // over the target.
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() &&
-           f.commit();
+    const QByteArray targetName = QFile::encodeName(target.filePath());
+
+    // A file that is replaced passes its permissions on; until they are set the
+    // new one is private.
+    struct stat old {};
+    const bool replaces = ::stat(targetName.constData(), &old) == 0;
+    QByteArray temporary;
+    int fd = -1;
+    // A new entry only: never one that exists, whatever it is (a link included).
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(target.dir().filePath(temporaryName(target.fileName())));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    replaces ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    if (replaces) (void)::fchmod(fd, old.st_mode & 07777);  // not every file system keeps them
+    bool ok = writeAll(fd, bytes);
+    // A file system that cannot sync says so by EINVAL; the write stands.
+    ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), targetName.constData()) == 0;
+    if (!ok) ::unlink(temporary.constData());
+    return ok;
 }
 
 void removeWriteLeftovers(const QString& folder, const QStringList& names) {
-    // Regular files only: symbolic links, folders and special files are listed
-    // neither here nor followed.
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::NoSymLinks))
-        if (isLeftoverOf(entry, names)) QFile::remove(dir.filePath(entry));
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& entry : dir.entryList(all)) {
+        const pid_t writer = writerOf(entry, names);
+        if (writer <= 0 || isRunning(writer)) continue;
+        // Regular files only: symbolic links, folders and special files are
+        // neither removed nor followed.
+        const QByteArray p = QFile::encodeName(dir.filePath(entry));
+        struct stat st {};
+        if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.constData());
+    }
 }
 
 }  // namespace cw

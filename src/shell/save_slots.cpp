@@ -166,11 +166,17 @@ bool loadSlot(Window1& w, const QString& path, int mode) {
     in.bytes(kTagLength);
     SlotContents s;
     decodeMapBlocks(in, s);
+    // A map-load needs only the map and the flags whole: what the file holds
+    // after them may be cut or damaged. A full load needs the whole file. Either
+    // changes nothing unless all it reads is there.
+    if (mode == SlotLoadMap) {
+        if (!in.ok()) return false;
+        applyMapBlocks(w, s);
+        return true;
+    }
     decodeRest(in, s);
-    // A short or damaged file changes nothing, also when only its map is wanted.
     if (!in.ok()) return false;
     applyMapBlocks(w, s);
-    if (mode == SlotLoadMap) return true;
     applyRest(w, s);
     syssl(w);
     return true;

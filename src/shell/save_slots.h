@@ -37,8 +37,9 @@ inline constexpr int slotFileSize(int nameBytes) { return 46155 + nameBytes; }
 // Lists, saves or loads save slot `slot` (0..9; ignored by the list). Problems
 // show a notice (DialogId 99, text in gomi(3)) and change nothing else.
 // Results: list always false; save true when the file was written; loads true
-// when the tag matched and every block was read (a load applies nothing unless
-// the file is complete).
+// when the tag matched and every block it reads was whole (a full load needs
+// the whole file, a map-load only the map and the tool flags; a load applies
+// nothing unless what it reads is complete).
 bool btsave(Window1& w, int mode, int slot);
 
 // Removes from the save folder the temporary files that killed writes of the

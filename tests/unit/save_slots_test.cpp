@@ -1,13 +1,19 @@
 #include "fixture.h"
+#include "shell/file_write.h"
 #include "shell/save_slots.h"
 #include "shell/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <csignal>
 #include <functional>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "file_helpers.h"
 
 #include <gtest/gtest.h>
@@ -236,29 +242,39 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
     writeCaveMap(f.dir.path(), "mapd.txt", 3);
     fillSaved(w, 5);
     w.ptd(QuestVariant) = 0;
+    const SavedState saved(w);
     ASSERT_TRUE(btsave(w, SlotSave, 0));
     const QByteArray good = readFile(f.slot(0));
-    fillSaved(w, 6);
-    w.ptd(QuestVariant) = 0;
+    auto refill = [&w] {
+        fillSaved(w, 6);
+        w.ptd(QuestVariant) = 0;
+    };
+    refill();
     const SavedState before(w);
+    // What a map-load of the good file makes of `before`: its map and flags.
+    SavedState withMap = before;
+    std::copy(saved.ints.begin(), saved.ints.begin() + 9000, withMap.ints.begin());
+    withMap.flags = saved.flags;
 
     QByteArray longName = good;  // the first name's length now runs past the end
     longName[40135] = char(0x7F);
     QByteArray noTag = good;
     noTag[0] = 't';  // the tag is compared exactly
     // A file without the tag is not read but a full load still re-reads the cave
-    // map; a file with the tag that ends early changes nothing at all, in either
-    // kind of load, even when its map blocks are whole.
-    struct Case { const char* what; QByteArray bytes; bool tagged; };
+    // map; a file with the tag that ends early or is damaged changes nothing in a
+    // full load. A map-load reads only the tag, the map and the flags: it takes
+    // them when they are whole, whatever follows, and otherwise changes nothing.
+    struct Case { const char* what; QByteArray bytes; bool tagged, mapWhole; };
     const Case cases[] = {
-        {"empty", QByteArray(), false},
-        {"wrong tag", noTag, false},
-        {"tag only", good.left(6), true},
-        {"map cut short", good.left(36014), true},
-        {"ends after the flags", good.left(36015), true},
-        {"ends inside the names", good.left(40140), true},
-        {"last byte missing", good.left(good.size() - 1), true},
-        {"name length too long", longName, true},
+        {"empty", QByteArray(), false, false},
+        {"wrong tag", noTag, false, false},
+        {"tag only", good.left(6), true, false},
+        {"map cut short", good.left(36006 - 1), true, false},
+        {"flags cut short", good.left(36015 - 1), true, false},
+        {"ends after the flags", good.left(36015), true, true},
+        {"ends inside the names", good.left(40140), true, true},
+        {"last byte missing", good.left(good.size() - 1), true, true},
+        {"name length too long", longName, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,10 +284,11 @@ TEST(SaveSlots, ShortOrDamagedFilesChangeNothing) {
         EXPECT_TRUE(before == SavedState(w));
         EXPECT_EQ(w.mdat2(0, 0, 0, 0), c.tagged ? 0 : 3);
         w.mdat2(0, 0, 0, 0) = 0;
-        EXPECT_FALSE(btsave(w, SlotLoadMap, 0));
+        EXPECT_EQ(btsave(w, SlotLoadMap, 0), c.mapWhole);
         f.expectNoNotice();
-        EXPECT_TRUE(before == SavedState(w));
+        EXPECT_TRUE((c.mapWhole ? withMap : before) == SavedState(w));
         EXPECT_EQ(w.mdat2(0, 0, 0, 0), 0);
+        refill();
     }
     // Bytes after a complete file are ignored.
     writeFile(f.slot(0), good + "tail");
@@ -416,19 +433,39 @@ TEST(SaveSlots, AWriteCutShortKeepsTheOldFile) {
 }
 
 // A killed write can leave its temporary file beside the file it was writing:
-// the file's name, a dot and six letters of the temporary-file template (the
-// template draws from A-Z and a-z only). Such files go at start-up (those of every
-// slot and of the settings file), at a save (that slot's) and at the close (the
-// settings file's); no other entry of the folder is touched.
+// the file's name, ".cryptwright-tmp-", the id of the writing process, "-" and
+// eight lowercase hex digits. Such files go at start-up (those of every slot and
+// of the settings file), at a save (that slot's) and at the close (the settings
+// file's), once their writer has gone (a second copy of the game that is still
+// writing keeps its file; a leftover carrying this process's own id is from an
+// earlier run). Every other entry of the folder stays byte for byte: the
+// player's copies and look-alikes of any kind.
 TEST(SaveSlots, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
-    enum Kind { File, Folder, LinkToFile, LinkToFolder };
+    enum Kind { File, Folder, LinkToFile, LinkToFolder, Fifo };
     struct Entry { const char* name; Kind kind; bool goneAtStartUp, goneAtSaveOfSlot3, goneAtClose; };
+    // {dead}: an id no process can have; {live}: a running process (this one's
+    // parent); {self}: this process.
     const Entry entries[] = {
-        {"save03.txt.TXwfAx", File, true, true, false},
-        {"save03.txt.zzzzzz", File, true, true, false},
-        {"save00.txt.AbCdEf", File, true, false, false},
-        {"save09.txt.QQQQQQ", File, true, false, false},
-        {"setd.txt.kLmNoP", File, true, false, true},
+        {"save03.txt.cryptwright-tmp-{dead}-0f3a9b2c", File, true, true, false},
+        {"save03.txt.cryptwright-tmp-{self}-00000000", File, true, true, false},
+        {"save00.txt.cryptwright-tmp-{dead}-ffffffff", File, true, false, false},
+        {"save09.txt.cryptwright-tmp-{dead}-12345678", File, true, false, false},
+        {"setd.txt.cryptwright-tmp-{dead}-abcdef01", File, true, false, true},
+        {"save03.txt.cryptwright-tmp-{live}-0f3a9b2c", File, false, false, false},
+        {"setd.txt.cryptwright-tmp-{live}-abcdef01", File, false, false, false},
+        {"save03.txt.TXwfAx", File, false, false, false},
+        {"save03.txt.zzzzzz", File, false, false, false},
+        {"save00.txt.AbCdEf", File, false, false, false},
+        {"save09.txt.QQQQQQ", File, false, false, false},
+        {"setd.txt.kLmNoP", File, false, false, false},
+        {"save01.txt.backup", File, false, false, false},
+        {"save03.txt.backup", File, false, false, false},
+        {"save03.txt.BACKUP", File, false, false, false},
+        {"save03.txt.before", File, false, false, false},
+        {"save00.txt.before", File, false, false, false},
+        {"save05.txt.mycopy", File, false, false, false},
+        {"setd.txt.backup", File, false, false, false},
+        {"setd.txt.BACKUP", File, false, false, false},
         {"save03.txt", File, false, false, false},
         {"setd.txt", File, false, false, false},
         {"save03.txt.bak", File, false, false, false},
@@ -446,9 +483,35 @@ TEST(SaveSlots, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
         {"setd.txt.ABCDEFG", File, false, false, false},
         {"notes.txt", File, false, false, false},
         {"notes.txt.ABCDEF", File, false, false, false},
-        {"save03.txt.Folder", Folder, false, false, false},
-        {"save03.txt.LinkTo", LinkToFile, false, false, false},
-        {"save04.txt.LinkTo", LinkToFolder, false, false, false},
+        // Near misses of the mark.
+        {"save03.txt.CRYPTWRIGHT-TMP-{dead}-0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-0F3A9B2C", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-0f3a9b2", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-0f3a9b2c0", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-0f3a9b2c.bak", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp--0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-0-0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-0{dead}-0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-99999999999-0f3a9b2c", File, false, false, false},
+        {"save03.txt.cryptwright-tmp-+{dead}-0f3a9b2c", File, false, false, false},
+        {"save03.txtcryptwright-tmp-{dead}-0f3a9b2c", File, false, false, false},
+        {"Save03.txt.cryptwright-tmp-{dead}-0f3a9b2c", File, false, false, false},
+        {"save3.txt.cryptwright-tmp-{dead}-0f3a9b2c", File, false, false, false},
+        {"notes.txt.cryptwright-tmp-{dead}-0f3a9b2c", File, false, false, false},
+        {".save03.txt.cryptwright-tmp-{dead}-0f3a9b2c", File, false, false, false},
+        // Entries of other kinds under the mark.
+        {"save03.txt.cryptwright-tmp-{dead}-f01de500", Folder, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-11000f11", LinkToFile, false, false, false},
+        {"save04.txt.cryptwright-tmp-{dead}-11000f0d", LinkToFolder, false, false, false},
+        {"save03.txt.cryptwright-tmp-{dead}-0000f1f0", Fifo, false, false, false},
+        {"setd.txt.cryptwright-tmp-{dead}-0000f1f0", Fifo, false, false, false},
+    };
+    const auto name = [](const char* pattern) {
+        return QString(pattern)
+            .replace("{dead}", "2147483646")  // above the largest id the system hands out
+            .replace("{live}", QString::number(getppid()))
+            .replace("{self}", QString::number(getpid()));
     };
     enum Action { StartUp, SaveOfSlot3, Close };
     for (Action action : {StartUp, SaveOfSlot3, Close}) {
@@ -459,14 +522,16 @@ TEST(SaveSlots, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
         QDir(root).mkpath("elsewhere/save04.txt.AbCdEf");
         writeFile(root + "/elsewhere/target", "target");
         writeFile(root + "/save/sub/save03.txt.AbCdEf", "below");
+        writeFile(root + "/save/sub/" + name("save03.txt.cryptwright-tmp-{dead}-0f3a9b2c"), "below");
         auto populate = [&] {
             for (const Entry& e : entries) {
-                const QString p = root + "/save/" + e.name;
+                const QString p = root + "/save/" + name(e.name);
                 switch (e.kind) {
                     case File: writeFile(p, e.name); break;
                     case Folder: QDir().mkpath(p); break;
                     case LinkToFile: QFile::link(root + "/elsewhere/target", p); break;
                     case LinkToFolder: QFile::link(root + "/elsewhere", p); break;
+                    case Fifo: ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); break;
                 }
             }
         };
@@ -483,15 +548,26 @@ TEST(SaveSlots, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
         for (const Entry& e : entries) {
             const bool gone = action == StartUp ? e.goneAtStartUp
                               : action == SaveOfSlot3 ? e.goneAtSaveOfSlot3 : e.goneAtClose;
-            const QFileInfo fi(root + "/save/" + e.name);
+            const QString p = root + "/save/" + name(e.name);
+            const QFileInfo fi(p);
             EXPECT_EQ(!fi.exists() && !fi.isSymLink(), gone) << e.name;
-            if (!gone) {
-                EXPECT_EQ(fi.isDir(), e.kind == Folder || e.kind == LinkToFolder) << e.name;
+            if (gone) continue;
+            EXPECT_EQ(fi.isDir(), e.kind == Folder || e.kind == LinkToFolder) << e.name;
+            EXPECT_EQ(fi.isSymLink(), e.kind == LinkToFile || e.kind == LinkToFolder) << e.name;
+            struct stat st {};
+            EXPECT_EQ(lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISFIFO(st.st_mode), e.kind == Fifo)
+                << e.name;
+            // The written slot and settings file are the game's; every other file is as it was.
+            const bool written = (action == SaveOfSlot3 && fi.fileName() == "save03.txt") ||
+                                 (action == Close && fi.fileName() == SettingsFileName);
+            if (e.kind == File && !written) {
+                EXPECT_EQ(readFile(p), QByteArray(e.name)) << e.name;
             }
         }
         EXPECT_EQ(readFile(root + "/elsewhere/target"), "target");
         EXPECT_TRUE(QFileInfo(root + "/elsewhere/save04.txt.AbCdEf").isDir());
         EXPECT_EQ(readFile(root + "/save/sub/save03.txt.AbCdEf"), "below");
+        EXPECT_EQ(readFile(root + "/save/sub/" + name("save03.txt.cryptwright-tmp-{dead}-0f3a9b2c")), "below");
         // The captions go by the slot files alone.
         btsave(w, SlotList, 0);
         for (int n = 0; n < 10; ++n) EXPECT_EQ(w.psavet(n).empty(), n != 3) << n;
@@ -507,7 +583,7 @@ TEST(SaveSlots, StartUpAfterAKilledSaveKeepsTheLastCompletedOne) {
     const SavedState saved(f.w());
     ASSERT_TRUE(btsave(f.w(), SlotSave, 0));
     const QByteArray slot = readFile(f.slot(0));
-    writeFile(f.slot(0) + ".TXwfAx", slot.left(20000));
+    writeFile(f.slot(0) + ".cryptwright-tmp-2147483646-5d1a0c3e", slot.left(20000));
 
     test::GameFixture next(false);
     Window1 again(Services{&next.clock, &next.random, &next.keys, &next.pointer, &next.sound, nullptr}, f.dir.path());
@@ -516,6 +592,94 @@ TEST(SaveSlots, StartUpAfterAKilledSaveKeepsTheLastCompletedOne) {
     EXPECT_EQ(readFile(f.slot(0)), slot);
     ASSERT_TRUE(btsave(again, SlotLoad, 0));
     EXPECT_TRUE(saved == SavedState(again));
+}
+
+// The write end of the pipe on which a stopped writer reports.
+int stoppedWriterFd = -1;
+// Reports and waits to be killed: a write that has stopped part way.
+extern "C" void stopWriter(int) {
+    const char c = 'x';
+    (void)!write(stoppedWriterFd, &c, 1);
+    for (;;) pause();
+}
+
+// A real write stopped part way, in another process (a second copy of the game
+// on the same folder): while that process runs, its temporary file stays through
+// a start-up and a save of the same slot; once it has been killed, the next
+// start-up clears the file it left. The slot always holds a completed save.
+TEST(SaveSlots, AWriteOfAnotherCopyStaysUntilItsWriterIsGone) {
+    SlotFixture f;
+    ASSERT_TRUE(btsave(f.w(), SlotSave, 0));
+    const QString slot = f.slot(0);
+    const QString folder = f.dir.path() + "/save";
+    const QByteArray old = readFile(slot);
+    const QByteArray stopped(old.size(), 'n');
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Past 20,000 bytes the file-size signal stops the write.
+        stoppedWriterFd = ready[1];
+        struct sigaction sa {};
+        sa.sa_handler = stopWriter;
+        sigaction(SIGXFSZ, &sa, nullptr);
+        const rlimit limit{20000, 20000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        writeWhole(slot, stopped);
+        _exit(1);
+    }
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            if (pid <= 0) return;  // never a group or every process
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reap{writer};
+    close(ready[1]);
+    // The writer stops at once; a writer that never reports fails the test
+    // rather than hanging it.
+    pollfd report{ready[0], POLLIN, 0};
+    char c = 0;
+    const bool writerStopped = poll(&report, 1, 20000) == 1 && read(ready[0], &c, 1) == 1;
+    close(ready[0]);
+    ASSERT_TRUE(writerStopped);
+
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    ASSERT_EQ(entries.size(), 2);
+    const QString temporary = entries[0] == "save00.txt" ? entries[1] : entries[0];
+    EXPECT_TRUE(QRegularExpression(QString("^save00\\.txt\\.cryptwright-tmp-%1-[0-9a-f]{8}$").arg(writer))
+                    .match(temporary)
+                    .hasMatch())
+        << temporary.toStdString();
+    EXPECT_EQ(readFile(folder + "/" + temporary), stopped.left(20000));
+    EXPECT_EQ(readFile(slot), old);
+
+    auto startUp = [&](auto&& then) {
+        test::GameFixture next(false);
+        Window1 game(Services{&next.clock, &next.random, &next.keys, &next.pointer, &next.sound, nullptr},
+                     f.dir.path());
+        next.openGame(game);
+        then(game);
+    };
+    startUp([&](Window1& game) {
+        EXPECT_EQ(test::entries(folder), ("save00.txt " + temporary).toStdString());
+        game.ptd(PartyGold) = 777;
+        ASSERT_TRUE(btsave(game, SlotSave, 0));
+        EXPECT_EQ(test::entries(folder), ("save00.txt " + temporary).toStdString());
+    });
+    const QByteArray saved = readFile(slot);
+    EXPECT_EQ(int32At(saved, 36015 + 3 * 4), 777);
+
+    reap.pid = 0;
+    ASSERT_EQ(kill(writer, SIGKILL), 0);
+    ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+    startUp([&](Window1&) {
+        EXPECT_EQ(test::entries(folder), "save00.txt");
+        EXPECT_EQ(readFile(slot), saved);
+    });
 }
 
 // Without the save folder start-up goes on as ever and creates nothing.
