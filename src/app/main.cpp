@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -46,6 +47,9 @@ Options parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails like any other write (the save
+    // reports it and keeps the old file) instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Options opt = parse(argc, argv);
     if (!opt.ok) {
         std::cerr << "usage: cryptwright [--root DIR] [--script FILE [--seed N]]\n";

@@ -2,11 +2,12 @@
 #include "cave/cave_map.h"
 
 #include "cave/cave.h"
+#include "platform/files.h"
 #include "shell/game_window.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace cw {
 
@@ -34,11 +35,10 @@ void syssl(Window1& w) {
     if (!folder.exists() || !folder.isDir()) return;
     const QFileInfo info(QDir(folder.filePath()).filePath(mapFileName(w.ptd(QuestVariant))));
     if (!info.exists() || info.isDir()) return;
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) return;
-    if (file.size() < MapFileMinLength) return;
-    const QByteArray bytes = file.read(MapFileLength);
-    readCaveMap(w, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::optional<QByteArray> bytes = readRegularFile(info.filePath(), MapFileLength);
+    if (!bytes) return;
+    // A file shorter than the shortest map is turned away by the reader.
+    readCaveMap(w, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 }  // namespace cw

@@ -1,13 +1,13 @@
 #include "platform/picture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -40,10 +40,17 @@ std::shared_ptr<Picture> Picture::fromImage(const QImage& image, bool whiteTrans
     return p;
 }
 
-std::shared_ptr<Picture> Picture::load(const QString& path, bool whiteTransparent) {
-    if (!QFile::exists(path)) return nullptr;
+std::shared_ptr<Picture> Picture::load(const QString& path, bool whiteTransparent,
+                                       std::optional<FileStamp>* read) {
+    FileStamp stamp;
+    const std::optional<QByteArray> bytes = readRegularFile(path, -1, &stamp);
+    if (!bytes) return nullptr;
+    if (read) *read = stamp;
     QImage img;
-    if (!img.load(path)) return nullptr;
+    if (!img.loadFromData(*bytes)) {
+        std::fprintf(stderr, "cryptwright: %s: the picture does not decode\n", qPrintable(path));
+        return nullptr;
+    }
     return fromImage(img, whiteTransparent);
 }
 

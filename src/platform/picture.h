@@ -11,10 +11,13 @@
 //     fractional width.
 // Everything is clipped to the picture, and to the clip rectangle while one is set.
 
+#include "platform/files.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cw {
@@ -25,8 +28,12 @@ public:
     static std::shared_ptr<Picture> create(int width, int height);
     // A loaded picture; with whiteTransparent every exactly white pixel becomes transparent.
     static std::shared_ptr<Picture> fromImage(const QImage& image, bool whiteTransparent);
-    // Loads a PNG; nullptr when the file is missing or unreadable.
-    static std::shared_ptr<Picture> load(const QString& path, bool whiteTransparent);
+    // Loads a PNG; nullptr when the file is missing, is no regular file (nor a
+    // link to one), cannot be read or does not decode. A file that was read but
+    // does not decode is reported with one line on standard error. read, when
+    // given, receives the stamp of the file whenever one was read.
+    static std::shared_ptr<Picture> load(const QString& path, bool whiteTransparent,
+                                         std::optional<FileStamp>* read = nullptr);
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }

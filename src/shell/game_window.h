@@ -7,6 +7,7 @@
 // services; every game operation is a free function of its subsystem taking
 // the game object (declared in that subsystem's header).
 
+#include "platform/files.h"
 #include "platform/services.h"
 #include "shell/game_state.h"
 #include "shell/resource_table.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace cw {
 
@@ -62,6 +64,8 @@ public:
 
     // The resource pictures, loaded on first use and kept (shell/resources.h).
     std::array<PicturePtr, ResourceCount> bundlePictures{};
+    // The version of each resource file that was read and did not decode.
+    std::array<std::optional<FileStamp>, ResourceCount> undecodedPictures{};
 
 private:
     Services svc_;

@@ -13,8 +13,15 @@ Picture* bundlePicture(Window1& w, Res r) {
     if (!cached) {
         const ResourceInfo& info = ResourceTable[i];
         const QString file = QString::fromUtf8(info.file.data(), qsizetype(info.file.size()));
+        const QString path = w.path(QStringLiteral("resources/") + file);
+        // A file that did not decode is not decoded again (nor reported again)
+        // until it changes.
+        std::optional<FileStamp>& undecoded = w.undecodedPictures.at(i);
+        if (undecoded && regularFileStamp(path) == undecoded) return nullptr;
         // A missing or unreadable file leaves the cache empty: the next call tries again.
-        cached = Picture::load(w.path(QStringLiteral("resources/") + file), info.white);
+        std::optional<FileStamp> read;
+        cached = Picture::load(path, info.white, &read);
+        undecoded = cached ? std::nullopt : read;
     }
     return cached.get();
 }

@@ -5,7 +5,9 @@
 // name of shell/resource_table.h, exactly) and keeps it for the rest of the
 // run; every later call returns the same picture. A missing or unreadable
 // file gives nullptr and is tried again on the next call, so a picture that
-// appears later is picked up. Callers skip drawing when they get nullptr.
+// appears later is picked up; a file that is read but does not decode is tried
+// again only once its size or modification time has changed. Callers skip
+// drawing when they get nullptr.
 // The sixteen white pictures have their white made transparent at load.
 
 #include "platform/picture.h"

@@ -1,14 +1,15 @@
 #include "shell/save_slots.h"
 
 #include "cave/cave.h"
+#include "platform/files.h"
 #include "shell/byte_io.h"
 #include "shell/file_write.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace cw {
@@ -133,8 +134,9 @@ void applyRest(Window1& w, const SlotContents& s) {
 void listSlots(Window1& w) {
     for (int n = 0; n < 10; ++n) {
         w.psavet(n).clear();
+        // Only a file that can be read is offered: a FIFO or a device is no slot.
         const QFileInfo fi(slotPath(w, n));
-        if (fi.exists() && !fi.isDir()) w.psavet(n) = slotCaption(fi.lastModified());
+        if (isRegularFile(fi.filePath())) w.psavet(n) = slotCaption(fi.lastModified());
     }
 }
 
@@ -147,14 +149,14 @@ bool saveSlot(Window1& w, const QString& path) {
 }
 
 bool loadSlot(Window1& w, const QString& path, int mode) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // Present and writable but not readable: as good as locked to the player.
+    const std::optional<QByteArray> read = readRegularFile(path, kLongestSlot);
+    if (!read) {
+        // Present and writable but not readable (or no regular file at all):
+        // as good as locked to the player.
         notice(w, kLocked);
         return false;
     }
-    const QByteArray bytes = f.read(kLongestSlot);
-    f.close();
+    const QByteArray& bytes = *read;
 
     if (!bytes.startsWith(QByteArray(kTag, kTagLength))) {
         // Not a slot file: nothing is read, no notice; a full load still re-reads

@@ -1,11 +1,12 @@
 #include "shell/settings.h"
 
+#include "platform/files.h"
 #include "shell/byte_io.h"
 #include "shell/file_write.h"
 #include "shell/game_window.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace cw {
 
@@ -32,9 +33,9 @@ void btsave2(Window1& w, int mode) {
     }
 
     if (!fi.exists()) return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = f.read(SettingsFileSize);
+    const std::optional<QByteArray> read = readRegularFile(path, SettingsFileSize);
+    if (!read) return;
+    const QByteArray& bytes = *read;
     if (bytes.size() < SettingsFileSize || !bytes.startsWith(QByteArray(kTag, kTagLength))) return;
     ByteReader in(bytes);
     in.bytes(kTagLength);

@@ -1,11 +1,13 @@
 // The resource pictures: accessors and their files, caching, retrying a
 // missing picture, white transparency, and the pictures this build rendered.
+#include "file_helpers.h"
 #include "fixture.h"
 #include "shell/drawing.h"
 #include "shell/frames.h"
 #include "shell/resource_table.h"
 #include "shell/resources.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 #include <QTemporaryDir>
@@ -135,6 +139,50 @@ TEST_F(Resources, AMissingPictureIsTriedAgainUntilItAppears) {
     EXPECT_EQ(face(w), p);
     // Other pictures are unaffected.
     EXPECT_EQ(purlo(w), nullptr);
+}
+
+// A picture that is read but does not decode is not decoded (nor reported)
+// again on every use, only once its file has changed: one line each time.
+TEST_F(Resources, APictureThatDoesNotDecodeIsTriedAgainOnlyOnceItsFileChanges) {
+    writePicture(QStringLiteral("face.PNG"), 40, 40);
+    const QString file = resourcePath(QStringLiteral("face.PNG"));
+    const QByteArray good = test::readFile(file);
+    QByteArray damaged = good;
+    const qsizetype data = good.indexOf("IDAT") + 5;
+    ASSERT_GT(data, 5);
+    damaged[data] = char(damaged[data] ^ 0x5A);  // the chunk's check sum no longer fits
+    const QDateTime written = QDateTime::currentDateTime().addSecs(-100);
+    // Writes bytes of the same size, stamped `seconds` after the first version.
+    auto put = [&](const QByteArray& bytes, int seconds) {
+        test::writeFile(file, bytes);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(written.addSecs(seconds), QFileDevice::FileModificationTime));
+    };
+    // The lines the uses print: those naming the file, and the decoder's own.
+    auto use = [&](int times) {
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < times; ++i) EXPECT_EQ(face(w), nullptr);
+        const QString out = QString::fromStdString(testing::internal::GetCapturedStderr());
+        return std::pair{out.count(QStringLiteral("face.PNG")), out.count(QStringLiteral("libpng error"))};
+    };
+    put(damaged, 0);
+    auto [named, decoder] = use(20);
+    EXPECT_EQ(named, 1);
+    EXPECT_LE(decoder, 1);
+    std::tie(named, decoder) = use(20);
+    EXPECT_EQ(named, 0);
+    EXPECT_EQ(decoder, 0);
+    // Touched but still damaged: tried once more.
+    put(damaged, 10);
+    std::tie(named, decoder) = use(20);
+    EXPECT_EQ(named, 1);
+    EXPECT_LE(decoder, 1);
+    // Mended, at the same size: picked up.
+    put(good, 20);
+    Picture* p = face(w);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width(), 40);
 }
 
 TEST_F(Resources, WhiteIsTransparentOnlyForTheWhitePictures) {
