@@ -91,6 +91,9 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     // new one is private.
     struct stat old {};
     const bool replaces = ::stat(targetName.constData(), &old) == 0;
+    // Only a regular file is replaced: a folder, a FIFO or a device in the
+    // file's place is not the game's, and the write fails.
+    if (replaces && !S_ISREG(old.st_mode)) return false;
     QByteArray temporary;
     int fd = -1;
     // A new entry only: never one that exists, whatever it is (a link included).

@@ -19,8 +19,10 @@ namespace cw {
 
 // Makes `bytes` the whole content of the file at `path` (a symbolic link in its
 // place is followed, and the file it leads to is replaced); false, with the old
-// file kept and no temporary file left, when anything fails. Leftovers of
-// killed writes of that file are removed first.
+// file kept and no temporary file left, when anything fails. Anything but a
+// regular file in the file's place (a folder, a FIFO, a device) is left as it
+// is, and the write fails. Leftovers of killed writes of that file are removed
+// first.
 bool writeWhole(const QString& path, const QByteArray& bytes);
 
 // Removes from `folder` the temporary files that killed writes of the files

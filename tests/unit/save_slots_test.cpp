@@ -388,6 +388,34 @@ TEST(SaveSlots, FailedWriteKeepsTheOldSlot) {
     EXPECT_EQ(QDir(root + "/save").entryList(QDir::Files), QStringList{"save00.txt"});
 }
 
+// A save or the settings write never replaces what is not a regular file in
+// the file's place: the write fails and the entry stays as it was.
+TEST(SaveSlots, AFifoOrAFolderInAFilesPlaceIsNeverReplaced) {
+    for (const bool fifo : {true, false}) {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        ASSERT_TRUE(QDir().mkpath(root + "/save"));
+        for (const QString name : {QStringLiteral("save01.txt"), QString(SettingsFileName)}) {
+            const QString p = root + "/save/" + name;
+            if (fifo) ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+            else ASSERT_TRUE(QDir().mkpath(p + "/inside"));
+        }
+        test::GameFixture f;
+        Window1 w(Services{&f.clock, &f.random, &f.keys, &f.pointer, &f.sound, nullptr}, root);
+        f.openGame(w);
+        EXPECT_FALSE(btsave(w, SlotSave, 1)) << fifo;
+        EXPECT_EQ(w.gomi(NoticeText), fifo ? kCannotCreate : kFolderInTheWay) << fifo;
+        btsave2(w, SettingsWrite);
+        for (const QString name : {QStringLiteral("save01.txt"), QString(SettingsFileName)}) {
+            struct stat st {};
+            ASSERT_EQ(lstat(QFile::encodeName(root + "/save/" + name).constData(), &st), 0);
+            EXPECT_TRUE(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode)) << name.toStdString();
+        }
+        EXPECT_EQ(QDir(root + "/save").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"save01.txt", QString(SettingsFileName)})) << fifo;
+    }
+}
+
 // While it lives no file may grow past `bytes`: a longer write fails part way,
 // as on a full disk (also for a privileged user).
 struct FileSizeLimit {
