@@ -1,6 +1,9 @@
 // The redraw benchmark: plays fixed scenes of the game headless and prints the
 // CPU time each tick costs, as a median over several runs with its spread, in
-// milliseconds and as a share of the 20 ms tick. It asserts nothing.
+// milliseconds and as a share of the 20 ms tick. The tick presents its frames
+// on the window's canvas widget (on the offscreen platform), so the figures
+// include putting the frame on the canvas. It asserts nothing about the
+// figures; it stops when the canvas is not painted once a tick.
 //
 //   cryptwright_bench [--root DIR] [--digest] [WORD ...]
 //
@@ -8,7 +11,9 @@
 // (the others still set the game up, untimed).
 // --digest also prints, per scene, a digest of every frame the scene produced
 // (both buffers after each tick), so that a change to the drawing code can be
-// shown to leave every pixel as it was. Hashing is left out of the timing.
+// shown to leave every pixel as it was, and checks that the canvas shows each
+// presented frame exactly. Hashing and checking are left out of the timing.
+#include "app/frame_canvas.h"
 #include "battle/battle_start.h"
 #include "battle/effects.h"
 #include "game/game.h"
@@ -17,7 +22,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QBackingStore>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
@@ -52,12 +58,43 @@ std::uint64_t digest(std::uint64_t h, const QImage& image) {
     return h;
 }
 
+// The host presents each frame on a canvas widget of the window's size, shown
+// as a window of its own, the way the game window does.
+struct CanvasHost : Host {
+    struct Canvas : FrameCanvas {
+        int paints = 0;
+        void paintEvent(QPaintEvent* e) override {
+            ++paints;
+            FrameCanvas::paintEvent(e);
+        }
+    } canvas;
+    const Picture* presented = nullptr;
+
+    CanvasHost() {
+        canvas.setFixedSize(800, 600);
+        canvas.show();
+        while (!canvas.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    void present(const Picture& frame) override {
+        presented = &frame;
+        canvas.present(frame.image());
+    }
+    // Whether the canvas shows the frame presented last, pixel for pixel.
+    bool showsPresented() {
+        QPaintDevice* device = canvas.backingStore()->paintDevice();
+        if (!presented || device->devType() != QInternal::Image) return false;
+        const QImage shown = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+        return shown.copy(canvas.rect()) == presented->image();
+    }
+};
+
 // The game object on test doubles (no sound), opened on the built content.
 struct Game {
     FakeClock clock;
     ScriptedRandom random{1};
     FakeKeyboard keys;
     FakePointer pointer;
+    CanvasHost host;
     std::unique_ptr<Window1> w;
 
     explicit Game(const QString& root) {
@@ -66,6 +103,7 @@ struct Game {
         s.random = &random;
         s.keyboard = &keys;
         s.pointer = &pointer;
+        s.host = &host;
         w = std::make_unique<Window1>(s, root);
         eventOpen(*w);
     }
@@ -227,7 +265,7 @@ Figures summarise(std::vector<double> v) {
 int main(int argc, char** argv) {
     using namespace cw;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     QString root = QStringLiteral(CW_BENCH_ROOT);
     bool withDigest = false;
@@ -268,6 +306,7 @@ int main(int argc, char** argv) {
         }
         std::uint64_t h = 0xcbf29ce484222325ull;
         std::vector<double> runMeans;
+        const int paintsBefore = g.host.canvas.paints;
         for (int run = 0; run < Runs; ++run) {
             double spent = 0;
             for (int i = 0; i < TicksPerRun; ++i) {
@@ -275,9 +314,19 @@ int main(int argc, char** argv) {
                 s.step(g);
                 g.tick();
                 spent += cpuMs() - t0;
-                if (withDigest) h = digest(digest(h, g.w->offg(BaseFrame).image()), g.w->offg(ShownFrame).image());
+                if (withDigest) {
+                    h = digest(digest(h, g.w->offg(BaseFrame).image()), g.w->offg(ShownFrame).image());
+                    if (!g.host.showsPresented()) {
+                        std::fprintf(stderr, "%s: the canvas does not show the presented frame\n", s.name);
+                        return 1;
+                    }
+                }
             }
             runMeans.push_back(spent / TicksPerRun);
+        }
+        if (g.host.canvas.paints - paintsBefore != Runs * TicksPerRun) {
+            std::fprintf(stderr, "%s: the canvas was not painted once a tick\n", s.name);
+            return 1;
         }
         const Figures f = summarise(runMeans);
         std::printf("%-28s %9.3f %9.3f %9.3f %7.1f%%", s.name, f.median, f.low, f.high, 100 * f.median / TickMs);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/frame_canvas.h"
 #include "app/menu_bar.h"
 #include "app/name_dialog.h"
 #include "game/game.h"
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
 #include <cstdio>
 #include <exception>
@@ -18,35 +18,22 @@
 namespace cw {
 
 // The drawing canvas covering the whole window below the menu bar. A system
-// repaint shows the composed scene (buffer 0); a frame the tick presents is
-// shown as it is until the next one.
-class Canvas1 : public QWidget {
+// repaint shows the composed scene (buffer 0).
+class Canvas1 : public FrameCanvas {
 public:
-    explicit Canvas1(MainWindow* owner) : QWidget(owner), owner_(owner) {
+    explicit Canvas1(MainWindow* owner) : FrameCanvas(owner), owner_(owner) {
         setObjectName(QStringLiteral("Canvas1"));
         setFixedSize(800, 600);
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void show(const QImage& frame) {
-        frame_ = frame;
-        presented_ = true;
-        repaint();
     }
 
     bool held = false;  // a claimed press: drags follow while the button is down
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (presented_) {
-            p.drawImage(0, 0, frame_);
-            presented_ = false;
-        } else if (owner_->game_ && owner_->game_->offp[BaseFrame]) {
-            p.drawImage(0, 0, owner_->game_->offp[BaseFrame]->image());
-        }
+    const QImage* restingFrame() const override {
+        if (owner_->game_ && owner_->game_->offp[BaseFrame]) return &owner_->game_->offp[BaseFrame]->image();
+        return nullptr;
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -72,8 +59,6 @@ protected:
 
 private:
     MainWindow* owner_;
-    QImage frame_;
-    bool presented_ = false;
 };
 
 namespace {
@@ -145,7 +130,7 @@ QWidget* MainWindow::canvas() const { return canvas_; }
 
 void MainWindow::checkVolumeItem(int i) { menu_->checkVolumeItem(i); }
 
-void MainWindow::present(const Picture& frame) { canvas_->show(frame.image()); }
+void MainWindow::present(const Picture& frame) { canvas_->present(frame.image()); }
 
 void MainWindow::openNameDialog() {
     if (!nameDialog_) nameDialog_ = new NameDialog(this, *game_);

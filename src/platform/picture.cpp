@@ -170,7 +170,9 @@ const ShapedText& shaped(const std::string& utf8) {
 
 }  // namespace
 
-void Picture::drawText(const std::string& utf8, double x, double baseline) {
+// Whole-number positions only: at a fractional x left of 0 the painter rounds
+// glyph positions otherwise than it does for glyph runs drawn there.
+void Picture::drawText(const std::string& utf8, int x, int baseline) {
     if (utf8.empty()) return;
     const ShapedText& t = shaped(utf8);
     QPainter p(&image_);

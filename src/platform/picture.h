@@ -7,8 +7,8 @@
 //   - a fill and an outline rectangle both cover x..x+w-1, y..y+h-1;
 //   - a line includes both end points;
 //   - scaled copies use nearest-neighbour sampling, shapes are never antialiased;
-//   - text is drawn at a baseline in the one default font and measured as a
-//     fractional width.
+//   - text is drawn at a whole-number position on a baseline in the one
+//     default font, and measured as a fractional width.
 // Everything is clipped to the picture, and to the clip rectangle while one is set.
 
 #include "platform/files.h"
@@ -50,7 +50,7 @@ public:
     void fillRect(int x, int y, int w, int h);
     void drawRect(int x, int y, int w, int h);          // outline, 1 px, inside x..x+w-1
     void drawLine(int x1, int y1, int x2, int y2);      // both end points included
-    void drawText(const std::string& utf8, double x, double baseline);
+    void drawText(const std::string& utf8, int x, int baseline);
     double textWidth(const std::string& utf8) const;
     // Copies the source rectangle of src into the destination rectangle, scaled
     // with nearest-neighbour sampling; the source's transparency applies.

@@ -30,7 +30,8 @@ std::shared_ptr<Picture> patterned(int width, int height) {
 
 struct Rect { int x, y, w, h; };
 
-// No clip, a clip inside the 40 x 30 buffers below, and one beyond their far corner.
+// No clip, a clip inside the 40 x 30 buffers below (its far edges at x 25 and
+// y 19), and one beyond their far corner.
 const QRect kClips[] = {QRect(), QRect(6, 5, 20, 15), QRect(30, 20, 40, 40)};
 
 // A painter on a copy of the picture's image, clipped as the picture is.
@@ -97,6 +98,7 @@ TEST(PictureCopies, UnscaledMatchThePainter) {
         {{-20, 4, 8, 6}, 0, 0}, {{45, 4, 8, 6}, 0, 0}, {{4, 31, 8, 6}, 0, 0},          // wholly outside
         {{5, 5, 8, 6}, -2, -3}, {{5, 5, 8, 6}, 9, 5}, {{5, 5, 8, 6}, 20, 0},           // source cut, source outside
         {{-3, -3, 8, 6}, -2, -2}, {{38, 28, 8, 6}, 11, 7},                            // both cut
+        {{22, 8, 8, 6}, 2, 1}, {{8, 16, 8, 6}, 2, 1}, {{22, 16, 8, 6}, 2, 1},          // across the clip's far edges
         {{5, 5, 1, 1}, 3, 3}, {{0, 0, 1, 1}, 12, 8}, {{39, 29, 1, 1}, 0, 0},           // single pixels
         {{-1, 5, 2, 1}, 2, 3}, {{5, 5, 3, 1}, 12, 3},                                 // cut down to one pixel
         {{5, 5, 0, 6}, 0, 0}, {{5, 5, 8, -1}, 0, 0},                                  // nothing
@@ -143,18 +145,19 @@ TEST(PictureText, DrawsAndMeasuresAsThePainterDoes) {
         for (int round = 0; round < 2; ++round) {  // the second time from what the first worked out
             for (const QColor& pen : pens) {
                 for (const QRect& clip : {QRect(), QRect(9, 10, 40, 5)}) {  // none, one across the glyphs
-                    const double x = 4 + 2.3 * round;
-                    auto pic = patterned(160, 24);
-                    Reference expected(*pic, clip);
-                    expected.painter.setFont(gameFont());
-                    expected.painter.setPen(pen);
-                    expected.painter.drawText(QPointF(x, 17), s);
-                    expected.painter.end();
-                    pic->setClip(clip);
-                    pic->setPen(pen);
-                    pic->drawText(text, x, 17);
-                    EXPECT_TRUE(sameBytes(pic->image(), expected.image)) << text << " at " << x;
-                    EXPECT_EQ(pic->textWidth(text), width) << text;
+                    for (const int x : {4, -7}) {  // inside, across the left border
+                        auto pic = patterned(160, 24);
+                        Reference expected(*pic, clip);
+                        expected.painter.setFont(gameFont());
+                        expected.painter.setPen(pen);
+                        expected.painter.drawText(QPointF(x, 17), s);
+                        expected.painter.end();
+                        pic->setClip(clip);
+                        pic->setPen(pen);
+                        pic->drawText(text, x, 17);
+                        EXPECT_TRUE(sameBytes(pic->image(), expected.image)) << text << " at " << x;
+                        EXPECT_EQ(pic->textWidth(text), width) << text;
+                    }
                 }
             }
         }
