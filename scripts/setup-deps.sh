@@ -16,7 +16,7 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "--sound-check" ]; then
-  packages+=(pulseaudio pulseaudio-utils xdotool sox python3)
+  packages+=(pulseaudio pulseaudio-utils xdotool sox python3 python3-numpy)
 fi
 
 missing=()

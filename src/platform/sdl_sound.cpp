@@ -11,10 +11,11 @@ namespace cw {
 
 namespace {
 
-// 512 frames at 44.1 kHz: about 12 ms of sound per buffer, so an effect starts
-// well within one tick of the call that plays it.
+// 1024 frames at 44.1 kHz: about 23 ms of sound per buffer, so an effect starts
+// within a couple of ticks of the call that plays it, with room for the mixing
+// thread to be late now and then without a gap in the sound.
 constexpr int Rate = 44100;
-constexpr int BufferFrames = 512;
+constexpr int BufferFrames = 1024;
 constexpr int Players = 5;
 
 bool validPlayer(int player) { return player >= 0 && player < Players; }
