@@ -2,13 +2,14 @@
 # configure and build; the build lives in build/. `make sanitize` runs every
 # test again in a build of its own (build-san/) with the address and
 # undefined-behaviour sanitizers. `make bench` runs the redraw benchmark from an
-# optimised build of its own (build-bench/).
+# optimised build of its own (build-bench/). `make sound-check` plays the game
+# in a real window on a private sound server and judges what it records.
 BUILD ?= build
 SAN_BUILD ?= build-san
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test sanitize bench sound-check clean
 
 all: build
 
@@ -41,6 +42,9 @@ bench: deps
 	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCW_BENCH=ON; fi
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target cryptwright_bench
 	@$(BENCH_BUILD)/bench/cryptwright_bench
+
+sound-check:
+	@JOBS=$(JOBS) bash scripts/check-sound.sh
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

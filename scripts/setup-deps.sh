@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
+# With --sound-check it also installs what scripts/check-sound.sh uses: a sound
+# server of its own, its record and play tools, a key and pointer driver for
+# the window and a sound analyser.
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-svg-dev libqt6svg6
   qt6-qpa-plugins
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev
   libgtest-dev googletest
   fonts-noto-cjk
   xvfb xauth
 )
+if [ "${1:-}" = "--sound-check" ]; then
+  packages+=(pulseaudio pulseaudio-utils xdotool sox python3 python3-numpy)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "driver/script_driver.h"
+#include "platform/sdl_sound.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cryptwright"));
     const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
-    cw::MainWindow window(root);
+    cw::MainWindow window(root, std::make_unique<cw::SdlSound>());
     window.show();
     window.activateWindow();  // keys reach the game from the start, also without a window manager
     return app.exec();

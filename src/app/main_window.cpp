@@ -74,7 +74,7 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& root) {
+MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound) : sound_(std::move(sound)) {
     setWindowTitle(QStringLiteral("Cryptwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
@@ -95,7 +95,7 @@ MainWindow::MainWindow(const QString& root) {
     s.random = &random_;
     s.keyboard = &keys_;
     s.pointer = pointer_.get();
-    s.sound = &sound_;
+    s.sound = sound_.get();
     s.host = this;
     game_ = std::make_unique<Window1>(s, root);
     eventOpen(*game_);

@@ -23,7 +23,8 @@ class NameDialog;
 
 class MainWindow : public QMainWindow, public Host {
 public:
-    explicit MainWindow(const QString& root);
+    // The window plays its sounds on `sound` (the game's: SdlSound).
+    MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound);
     ~MainWindow() override;
 
     Window1& game() { return *game_; }
@@ -50,7 +51,7 @@ private:
     SystemClock clock_;
     SystemRandom random_;
     KeyTracker keys_;
-    QtSound sound_;
+    std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;
     Canvas1* canvas_ = nullptr;

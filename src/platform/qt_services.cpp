@@ -1,13 +1,8 @@
 #include "platform/qt_services.h"
 
-#include <QAudioDevice>
 #include <QKeyEvent>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
 #include <chrono>
-#include <iostream>
 
 namespace cw {
 
@@ -44,41 +39,6 @@ bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
     if (pressed) press(k);
     else release(k);
     return true;
-}
-
-namespace {
-
-bool haveAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
-
-}  // namespace
-
-QtSound::QtSound() : QtSound(haveAudioOutput(), std::cerr) {}
-
-QtSound::QtSound(bool haveDevice, std::ostream& notice) : silent_(!haveDevice) {
-    if (silent_) notice << "cryptwright: no audio output device found; the game runs without sound" << std::endl;
-}
-
-QtSound::~QtSound() = default;
-
-void QtSound::load(int player, const QString& file) {
-    if (silent_ || player < 0 || player >= 5) return;
-    auto fx = std::make_unique<QSoundEffect>();
-    fx->setSource(QUrl::fromLocalFile(file));
-    fx->setLoopCount(1);
-    players_[player] = std::move(fx);
-}
-
-void QtSound::play(int player, const QString& file, int volume) {
-    load(player, file);
-    replay(player, volume);
-}
-
-void QtSound::replay(int player, int volume) {
-    if (player < 0 || player >= 5 || !players_[player]) return;
-    auto& fx = *players_[player];
-    fx.stop();
-    fx.setVolume(float(std::clamp(volume, 0, 200)) / 200.0f);
-    fx.play();
 }
 
 }  // namespace cw

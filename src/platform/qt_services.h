@@ -1,15 +1,11 @@
 #pragma once
-// The production services on Qt.
+// The production services on Qt (the sound is in sdl_sound.h).
 
 #include "platform/services.h"
 
 #include <QElapsedTimer>
-#include <array>
-#include <iosfwd>
-#include <memory>
 #include <random>
 
-class QSoundEffect;
 class QKeyEvent;
 
 namespace cw {
@@ -44,23 +40,6 @@ public:
     // Returns true when the event concerned one of the game's keys.
     bool handle(const QKeyEvent& e, bool pressed);
     static bool mapKey(int qtKey, Key& out);
-};
-
-// The five players on Qt. Without an audio output device the sound says so
-// once, on the given stream, and then plays nothing.
-class QtSound : public SoundOutput {
-public:
-    // Looks for an audio output device once; the notice goes to standard error.
-    QtSound();
-    QtSound(bool haveDevice, std::ostream& notice);
-    ~QtSound() override;
-    void play(int player, const QString& file, int volume) override;
-    void load(int player, const QString& file) override;
-    void replay(int player, int volume) override;
-
-private:
-    bool silent_ = false;
-    std::array<std::unique_ptr<QSoundEffect>, 5> players_;
 };
 
 // Sound off: the script driver and headless runs use it.

@@ -1,9 +1,11 @@
 #pragma once
 // Floor 0, the platform: the thin layer over Qt (pictures and drawing, sound,
-// files, keys, pointer, clock, random) with its test doubles. It uses Qt only.
+// files, keys, pointer, clock, random) with its test doubles. It uses Qt, and
+// SDL_mixer for the sound output alone.
 //
 // The services the game takes from the platform, as small interfaces. The Qt
-// implementations live in qt_services.*, the test doubles in doubles.*.
+// implementations live in qt_services.*, the sound output in sdl_sound.*, the
+// test doubles in doubles.*.
 
 #include <QDate>
 #include <QPoint>

@@ -1,5 +1,6 @@
 #include "shell/sound.h"
 
+#include "platform/files.h"
 #include "shell/game_window.h"
 
 #include <QFileInfo>
@@ -8,13 +9,13 @@ namespace cw {
 
 namespace {
 
-// The sound file, when fdat and fdat/snd are folders and the file is there.
+// The sound file, when fdat and fdat/snd are folders and the file is there (a
+// regular file or a link to one: a FIFO in its place would never end).
 bool soundFilePresent(const Window1& w, const QString& name, QString& path) {
     if (!QFileInfo(w.path(QStringLiteral("fdat"))).isDir()) return false;
     if (!QFileInfo(w.path(QStringLiteral("fdat/snd"))).isDir()) return false;
     path = w.path(QStringLiteral("fdat/snd/") + name);
-    const QFileInfo fi(path);
-    return fi.exists() && !fi.isDir();
+    return isRegularFile(path);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "platform/qt_services.h"
+#include "platform/sdl_sound.h"
 #include "recording_host.h"
 #include "shell/sound.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QStringList>
+#include <QTemporaryDir>
+#include <SDL_mixer.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -59,6 +59,8 @@ TEST(Sound, MissingFilesPlayNothingAndKeepTheTurn) {
     knoto(*f.w, 8);                                      // no such file
     QDir(f.dir.path()).mkpath("fdat/snd/oto09.wav");    // a folder in its place
     knoto(*f.w, 9);
+    ASSERT_EQ(mkfifo(QFile::encodeName(f.file(10)).constData(), 0600), 0);  // a FIFO in its place
+    knoto(*f.w, 10);
     EXPECT_TRUE(f.sound.played.empty());
     EXPECT_EQ(f.w->ddd(NextSoundPlayer), 2);
     knoto(*f.w, 7);
@@ -129,32 +131,62 @@ TEST(Sound, ExactlyOneVolumeItemCarriesTheMark) {
     }
 }
 
-// Qt warns at every sound it cannot play for want of an audio device; the Qt
-// sound told there is none says so once itself and plays nothing. Qt loads and
-// plays in the background, so the event loop runs a little before the check.
-TEST(QtSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
-    static QStringList qtMessages;
-    qtMessages.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { qtMessages << m; });
+// The sound output opens its device through an SDL audio driver the test
+// names, so each path runs whatever the machine has: a driver that cannot be
+// opened stands for a machine without an audio device, SDL's dummy driver
+// (which plays into nothing) for one with a device.
+TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
     std::ostringstream notice;
     {
-        QtSound sound(false, notice);
-        const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto05.wav");
+        SdlSound sound("no-such-driver", notice);
+        const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
         sound.load(4, file);
         for (int player = 0; player < 3; ++player) {
             sound.play(player, file, 200);
             sound.replay(4, 200);
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 300) QCoreApplication::processEvents();
+        EXPECT_EQ(Mix_Playing(-1), 0);
     }
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(qtMessages.isEmpty()) << qtMessages.join('\n').toStdString();
     const std::string text = notice.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find("no audio output"), std::string::npos) << text;
+}
+
+TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
+    std::ostringstream notice;
+    SdlSound sound("dummy", notice);
+    EXPECT_EQ(notice.str(), "");
+    const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");  // 1.7 s: still sounding below
+
+    sound.replay(4, 200);  // holds nothing yet
+    sound.load(4, file);   // holds it, silent
+    EXPECT_EQ(Mix_Playing(4), 0);
+    const std::pair<int, int> volumes[] = {{200, MIX_MAX_VOLUME}, {150, MIX_MAX_VOLUME * 3 / 4},
+                                           {100, MIX_MAX_VOLUME / 2}, {50, MIX_MAX_VOLUME / 4}, {0, 0}};
+    for (const auto& [volume, mixed] : volumes) {
+        sound.replay(4, volume);
+        EXPECT_EQ(Mix_Playing(4), 1) << volume;
+        EXPECT_EQ(Mix_Volume(4, -1), mixed) << volume;
+    }
+
+    sound.play(1, file, 100);
+    EXPECT_EQ(Mix_Playing(1), 1);
+    EXPECT_EQ(Mix_Playing(0) + Mix_Playing(2) + Mix_Playing(3), 0);
+    // A file that cannot be decoded takes the place of the sound that played.
+    QTemporaryDir dir;
+    QFile empty(dir.filePath("oto05.wav"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    sound.play(1, empty.fileName(), 200);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    // Nor is a FIFO in a file's place ever opened for reading.
+    const QString fifo = dir.filePath("oto06.wav");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    sound.play(1, fifo, 200);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    sound.replay(1, 200);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    EXPECT_EQ(Mix_Playing(4), 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 TEST(MainWindow, AFixedCanvasWithACloseBoxOnly) {
     QTemporaryDir dir;
-    MainWindow win(dir.path());
+    MainWindow win(dir.path(), std::make_unique<SilentSound>());
     EXPECT_EQ(win.windowTitle(), QStringLiteral("Cryptwright"));
     EXPECT_EQ(win.canvas()->size(), QSize(800, 600));
     win.show();
@@ -27,7 +27,7 @@ TEST(MainWindow, ClosingWritesTheSettingsWhenTheSaveFolderExists) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("save")));
     {
-        MainWindow win(dir.path());
+        MainWindow win(dir.path(), std::make_unique<SilentSound>());
         win.game().setd(VolumeStep) = 3;
         win.close();
     }
@@ -35,7 +35,7 @@ TEST(MainWindow, ClosingWritesTheSettingsWhenTheSaveFolderExists) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), 46);
 
-    MainWindow again(dir.path());  // the next start reads it back
+    MainWindow again(dir.path(), std::make_unique<SilentSound>());  // the next start reads it back
     EXPECT_EQ(again.game().setd(VolumeStep), 3);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 struct Shown {
     QTemporaryDir dir;
-    MainWindow win{dir.path()};
+    MainWindow win{dir.path(), std::make_unique<SilentSound>()};
     Window1& w = win.game();
 
     Shown() {
