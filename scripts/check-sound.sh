@@ -26,7 +26,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The sound server: none of the system's or the user's configuration, no
-# autospawn, one null sink at the rate of the game's files.
+# autospawn, a null sink at the rate of the game's files for the game and the
+# paplay references, and a second one for the witness tone (check_sound.py).
 mkdir -p "$work/pulse/run" "$work/pulse/home" "$work/pulse/config"
 printf 'autospawn = no\n' >"$work/pulse/client.conf"
 export HOME="$work/pulse/home" XDG_CONFIG_HOME="$work/pulse/config"
@@ -36,6 +37,7 @@ export CW_SINK=cwcheck
 unset PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr --log-level=error \
   -L "module-null-sink sink_name=$CW_SINK rate=44100 channels=2" \
+  -L "module-null-sink sink_name=${CW_SINK}_witness rate=44100 channels=2" \
   -L "module-native-protocol-unix socket=$work/pulse/run/native auth-anonymous=1" \
   2>"$work/pulse.log" &
 pulse_pid=$!

@@ -29,11 +29,22 @@ SKIP = int(0.01 * RATE)     # (a stream that starts while another plays may lose
                             # in the sink's monitor when the server rewinds to mix it in at once)
 HEARD = 0.8                 # the least normalised correlation of that head that counts as heard
 LATE = 0.100                # the most a sound may start after the input that plays it
-ATTEMPTS = 4                # a random fight in the cave spoils a walk: the run is tried again
+ATTEMPTS = 5                # a random fight in the cave, or a stall of the machine, spoils a run:
+                            # it is tried again
+WITNESS_LATENCY_MS = 12     # the game's headroom: its stream holds one 1024-frame buffer (23 ms)
+                            # and is refilled once half of it has played
 
 GAME, BUILD, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 SND = os.path.join(BUILD, "fdat", "snd")
 SINK = os.environ.get("CW_SINK", "cwcheck")
+# The witness: a steady tone that paplay plays with as little buffered ahead as
+# the game has, on a sink of its own, recorded beside the game's. A stall of the
+# machine long enough to starve a stream with so short a buffer leaves a gap in
+# the tone as well; a sound of the game broken while the tone plays on unbroken
+# is the game's fault. A run spoiled by a stall is played again whole, so a
+# fault of the game that comes back every time still fails.
+WITNESS = SINK + "_witness"
+WITNESS_LEVEL = 0.3
 
 
 def load(name):
@@ -64,10 +75,26 @@ class Session:
         return time.monotonic()
 
     def start(self):
+        tone = os.path.join(WORK, "witness.wav")
+        if not os.path.exists(tone):
+            n = int(240 * RATE)
+            wave_ = (WITNESS_LEVEL * 32767 * np.sin(2 * np.pi * 440 * np.arange(n) / RATE)).astype("<i2")
+            with wave.open(tone, "wb") as w:
+                w.setnchannels(1)
+                w.setsampwidth(2)
+                w.setframerate(RATE)
+                w.writeframes(wave_.tobytes())
         out = open(self.raw, "wb")
+        witness_out = open(self.raw + ".witness", "wb")
         self.rec_t = self.now()
         self.rec = subprocess.Popen(["parec", f"--device={SINK}.monitor", "--format=s16le", f"--rate={RATE}",
                                      "--channels=1", "--latency-msec=500"], stdout=out)
+        self.witness_t = self.now()
+        self.witness_rec = subprocess.Popen(["parec", f"--device={WITNESS}.monitor", "--format=s16le",
+                                             f"--rate={RATE}", "--channels=1", "--latency-msec=500"],
+                                            stdout=witness_out)
+        self.witness = subprocess.Popen(["paplay", f"--device={WITNESS}",
+                                         f"--latency-msec={WITNESS_LATENCY_MS}", tone])
         time.sleep(1.0)
         log = open(os.path.join(WORK, "game.log"), "a")
         self.game = subprocess.Popen([GAME, "--root", self.root], stdout=log, stderr=log)
@@ -83,6 +110,10 @@ class Session:
         time.sleep(0.5)
         self.rec.terminate()
         self.rec.wait(timeout=10)
+        self.witness.terminate()
+        self.witness.wait(timeout=10)
+        self.witness_rec.terminate()
+        self.witness_rec.wait(timeout=10)
 
     def mark(self, label, file):
         self.events.append(("game", label, file, self.now()))
@@ -189,6 +220,27 @@ def recorded_length(rec, at, tmpl, limit=None):
     return len(tmpl) / RATE, True, False
 
 
+def witness_gaps(s):
+    """The stretches (our clock, start and end) where the witness tone dropped out."""
+    tone = np.fromfile(s.raw + ".witness", dtype="<i2").astype(np.float64) / 32768.0
+    blocks = len(tone) // BLOCK
+    if blocks == 0:
+        return []
+    rms = np.sqrt(np.mean(tone[:blocks * BLOCK].reshape(blocks, BLOCK) ** 2, axis=1))
+    on = np.flatnonzero(rms > 0.5 * WITNESS_LEVEL / np.sqrt(2))
+    if len(on) == 0:
+        return []  # no witness to speak for the machine: every failure counts
+    gaps, start = [], None
+    for b in range(on[0], on[-1] + 1):
+        low = rms[b] < 0.5 * WITNESS_LEVEL / np.sqrt(2)
+        if low and start is None:
+            start = b
+        elif not low and start is not None:
+            gaps.append((s.witness_t + start * BLOCK / RATE, s.witness_t + b * BLOCK / RATE))
+            start = None
+    return gaps
+
+
 def analyse(s):
     data = np.fromfile(s.raw, dtype="<i2").astype(np.float64) / 32768.0
     files = {}
@@ -262,6 +314,14 @@ def analyse(s):
                     limit = int((later[0][3] - t) * RATE)
             row["reclen"], row["whole"], row["cut"] = recorded_length(data, at, tmpl(f), limit)
         rows.append(row)
+    # A game sound that failed while the witness tone dropped out too tells of a
+    # stall of the machine, not of the game: the run is tried again. (The
+    # recorders start within a few ms of each other; the margin covers that.)
+    gaps = witness_gaps(s)
+    for r, (kind, label, f, t) in zip(rows, s.events):
+        failed = not r["heard"] or not r.get("whole", True) or r.get("delay", 0.0) > LATE
+        if kind == "game" and failed and any(a < t + r["filelen"] + 0.3 and b > t - 0.2 for a, b in gaps):
+            return None, "stall"
     residual = [o - float(np.polyval(fit, t)) for o, t in zip(offsets, times)]
     spread = (min(residual), max(residual))
     return (rows, spread), None
@@ -324,11 +384,15 @@ def main():
         if why == "fight":
             print(f"attempt {attempt}: a random fight in the cave interrupted the walk; starting again")
             continue
+        if why == "stall":
+            print(f"attempt {attempt}: a sound broke while the witness tone (paplay at the game's latency)"
+                  " dropped out as well, a stall of the machine; starting again")
+            continue
         if result is None:
             print("FAIL:", why)
             return 1
         return 0 if report(*result) else 1
-    print("FAIL: every attempt met a fight in the cave")
+    print("FAIL: every attempt met a fight in the cave or a stall of the machine")
     return 1
 
 
