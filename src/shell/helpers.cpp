@@ -66,9 +66,9 @@ void btitemget(Window1& w, int item, int n) {
     w.pshoji(item) = count;
 }
 
-bool storageFull(Window1& w, int item, int n) {
+bool storageFull(Window1& w, int item) {
     if (item <= 0 || item > 999) return false;
-    return static_cast<std::int64_t>(w.pshoji(item)) + n > 99;
+    return w.pshoji(item) >= 99;
 }
 
 void knhreset(Window1& w) {

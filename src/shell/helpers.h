@@ -27,10 +27,10 @@ void knitemset(Window1& w, int mode);
 // Changes the storage count of an item by n, kept within 0..99.
 void btitemget(Window1& w, int item, int n);
 
-// True when n more of the item would pass the storage's cap of 99, so that
-// btitemget would lose some of them. Item 0 (none) and numbers outside the
-// storage have no count to fill.
-bool storageFull(Window1& w, int item, int n = 1);
+// True when one more of the item would pass the storage's cap of 99, so that
+// btitemget would lose it. Item 0 (none) and numbers outside the storage have
+// no count to fill.
+bool storageFull(Window1& w, int item);
 
 // The reset at the start of an expedition: a new tips page, the bag compacted
 // and its use counts cleared, the party at the cave entrance, every cell's
