@@ -137,13 +137,10 @@ int syswich(Window1& w, int code) {
     }
 }
 
-void skipKeyPoll(Window1& w) { w.keyboard().latch(); }
+void readKeys(Window1& w) { w.keyboard().latch(); }
 
 void btakey(Window1& w) {
-    // The one reading of the keys for this tick: a key tapped since the last
-    // poll counts as down now. An inactive window reads and ignores it.
-    w.keyboard().latch();
-    if (w.ddd(WindowInactive) == 1) return;
+    if (w.ddd(WindowInactive) == 1) return;  // an inactive window ignores its reading
     const int k = keyClassDown(w);
     if (k < 0) {
         w.sysd(HeldKeyClass) = -1;

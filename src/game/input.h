@@ -18,19 +18,18 @@ class Window1;
 // keyboard-focus mode first.
 int syswich(Window1& w, int code);
 
-// One keyboard poll: takes the tick's one reading of the keys (a key pressed
-// since the last poll counts as down, also when it is up again), and the first
-// key class down acts once per press, through the screen's key bindings (a
-// region activation or a focus move); in the cave the direction keys drive the
-// movement pad.
-void btakey(Window1& w);
+// The tick's one reading of the keys (a key pressed since the reading before
+// counts as down, also when it is up again). Every tick takes it first, whether
+// it then polls the keys or not (paused loop, loading screen, effect animation,
+// log playback, a tick that handles a mouse press, inactive window): a press
+// made and let go during ticks without a poll is dropped, and a key still down
+// after them is judged by the poll's held-key rule.
+void readKeys(Window1& w);
 
-// A tick that does not poll the keys (paused loop, loading screen, effect
-// animation, log playback, a tick that handles a mouse press, inactive
-// window) still takes its reading and throws it away: a press made and let
-// go during such a stretch is dropped, and a key still down after it is
-// judged by the poll's held-key rule.
-void skipKeyPoll(Window1& w);
+// One keyboard poll of the tick's reading: the first key class down acts once
+// per press, through the screen's key bindings (a region activation or a focus
+// move); in the cave the direction keys drive the movement pad.
+void btakey(Window1& w);
 
 // Where region activations of the keyboard go: the game controller unless a
 // test installs a recorder (an empty function restores the controller).

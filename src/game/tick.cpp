@@ -46,14 +46,16 @@ void drawBanner(Window1& w) {
 }  // namespace
 
 void timer1Action(Window1& w) {
+    // Every tick reads the keys, also one that returns early or does not poll
+    // them: nothing pressed and let go before the next poll acts later.
+    readKeys(w);
+
     if (w.ddd(LoopPaused) > 0) {
-        skipKeyPoll(w);
         pace(w);
         return;
     }
 
     if (w.ver(ScreenCode) == ScreenLoading) {
-        skipKeyPoll(w);
         if (w.ddd(LoadingStep) >= 20) {
             w.ver(ScreenCode) = ScreenTitle;
             gfrver(w);
@@ -72,16 +74,12 @@ void timer1Action(Window1& w) {
 
     if (w.anhs(EffectKind) == 0) {
         if (w.anhs(AutoPhase) > 0) {
-            skipKeyPoll(w);
             btmain(w);
         } else if (w.sysd(PendingMouseEvent) == MouseGamePress || w.sysd(PendingMouseEvent) == MouseGameContext) {
-            skipKeyPoll(w);
             btmaus1(w, syswich(w, w.sysd(PendingMouseEvent)));
         } else {
             btakey(w);
         }
-    } else {
-        skipKeyPoll(w);
     }
     w.sysd(PendingMouseEvent) = MouseNone;
 

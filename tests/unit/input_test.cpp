@@ -34,10 +34,11 @@ struct Input : ::testing::Test {
     ~Input() override { setActivationSink({}); }
 
     void pointAt(int x, int y) { f.pointer.p = QPoint(x, y); }
-    // One poll with exactly these keys down.
+    // One tick's reading and poll with exactly these keys down.
     void poll(std::initializer_list<Key> keys) {
         f.keys.releaseAll();
         for (Key k : keys) f.keys.set(k, true);
+        readKeys(w);
         btakey(w);
     }
     // Press and release: two polls.
@@ -186,8 +187,9 @@ TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
             if (*e == 'd') f.keys.set(Key::Left, true);
             else if (*e == 'u') f.keys.set(Key::Left, false);
             else if (*e == 'r') f.keys.releaseAll();
-            else if (*e == 's') skipKeyPoll(w);
+            else if (*e == 's') readKeys(w);
             else if (*e == 'p') {
+                readKeys(w);
                 btakey(w);
                 actions.push_back(activated.size());
             }

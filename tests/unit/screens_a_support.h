@@ -90,8 +90,10 @@ struct ScreenGame {
     void tap(Key k) {
         f.keys.releaseAll();
         f.keys.set(k, true);
+        readKeys(w);
         btakey(w);
         f.keys.releaseAll();
+        readKeys(w);
         btakey(w);
     }
     int focusedId() {

@@ -110,8 +110,10 @@ struct PanelTest : ::testing::Test {
     void tap(Key k) {
         f.keys.releaseAll();
         f.keys.set(k, true);
+        readKeys(w);
         btakey(w);
         f.keys.releaseAll();
+        readKeys(w);
         btakey(w);
     }
     int focusedId() { return w.sysd(FocusRow) >= 0 ? w.mln(w.sysd(FocusRow), RegionId) : -1; }
