@@ -120,8 +120,12 @@ int syswich(Window1& w, int code) {
 
     switch (code) {
     case 0:
-    case MouseGamePress:
         return w.sysd(KeyFocusMode) == 1 ? w.sysd(FocusRow) : regionAt(w, x, y);
+    case MouseGamePress:
+        // A click activates the keyboard focus; with no focus to activate (a
+        // panel that takes the whole pane, such as the battle's message page)
+        // it acts on what is under the pointer, as without the keys.
+        return w.sysd(KeyFocusMode) == 1 && w.sysd(FocusRow) >= 0 ? w.sysd(FocusRow) : regionAt(w, x, y);
     case MouseGameContext:
         return w.sysd(CancelRow);
     case MouseMapDrag: {

@@ -8,7 +8,9 @@ namespace cw {
 class Window1;
 
 // What is under the pointer for a mouse event code, read at the moment of the call:
-//   0, 1  the live region row under the pointer (the focused row in keyboard-focus mode), -1 none;
+//   0     the live region row under the pointer (the focused row in keyboard-focus mode), -1 none;
+//   1     the same for a press of the game pane, but in keyboard-focus mode without a
+//         focused row the row under the pointer;
 //   2     the screen's cancel row;
 //   3     the map-tool code under the pointer while a stroke is anchored, else -1;
 //   4     the map-tool code under the pointer;

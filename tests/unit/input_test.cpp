@@ -76,6 +76,13 @@ TEST_F(Input, KeyboardFocusHoldsUntilThePointerMovesInTheGamePane) {
     pointAt(100, 100);
     EXPECT_EQ(syswich(w, MouseGamePress), 5);
     EXPECT_EQ(syswich(w, 0), 5);
+    // With no focused row a press acts on the row under the pointer, and the
+    // mode and the missing focus stay.
+    w.sysd(FocusRow) = -1;
+    EXPECT_EQ(syswich(w, MouseGamePress), 0);
+    EXPECT_EQ(syswich(w, 0), -1);
+    EXPECT_EQ(w.sysd(KeyFocusMode), 1);
+    w.sysd(FocusRow) = 5;
     // Movement in the map pane keeps the mode.
     pointAt(600, 500);
     EXPECT_EQ(syswich(w, MouseMapPress), -2);
