@@ -155,7 +155,10 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
-        keys_.releaseAll();  // keys pressed while inactive never act later
+        // A tap made while the window was inactive never acts; a key still
+        // held when it becomes active counts as held from then on.
+        if (active) keys_.dropUnreadPresses();
+        else keys_.releaseAll();
     }
     QMainWindow::changeEvent(event);
 }

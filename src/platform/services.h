@@ -65,6 +65,8 @@ public:
         held_.fill(false);
         pressed_.fill(false);
     }
+    // Forgets the presses no reading has seen yet; the keys held stay down.
+    void dropUnreadPresses() { pressed_.fill(false); }
     // Takes the reading for one poll.
     void latch() {
         for (std::size_t i = 0; i < reading_.size(); ++i) {

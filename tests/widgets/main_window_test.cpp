@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +39,45 @@ TEST(MainWindow, ClosingWritesTheSettingsWhenTheSaveFolderExists) {
 
     MainWindow again(dir.path(), std::make_unique<SilentSound>());  // the next start reads it back
     EXPECT_EQ(again.game().setd(VolumeStep), 3);
+}
+
+// The window's activation: losing it lets go of every key; regaining it drops
+// the taps no reading has seen (made while inactive) but keeps a key that is
+// still held, which the key poll then judges as held.
+TEST(MainWindow, ActivationDropsUnreadTapsAndKeepsHeldKeys) {
+    QTemporaryDir dir;
+    MainWindow win(dir.path(), std::make_unique<SilentSound>());
+    QWidget other;
+    Keyboard& keys = win.game().keyboard();
+    const auto activate = [](QWidget& widget) {
+        widget.show();
+        widget.activateWindow();
+        for (int i = 0; i < 100 && !widget.isActiveWindow(); ++i) QApplication::processEvents();
+        ASSERT_TRUE(widget.isActiveWindow());
+    };
+    const auto send = [&win](int key, QEvent::Type type) {
+        QKeyEvent e(type, key, Qt::NoModifier);
+        QApplication::sendEvent(&win, &e);
+    };
+
+    activate(win);
+    EXPECT_EQ(win.game().ddd(WindowInactive), 0);
+    send(Qt::Key_Up, QEvent::KeyPress);  // held while the window loses activation
+    activate(other);
+    EXPECT_EQ(win.game().ddd(WindowInactive), 1);
+    send(Qt::Key_Left, QEvent::KeyPress);  // held from now on
+    send(Qt::Key_X, QEvent::KeyPress);     // a tap
+    send(Qt::Key_X, QEvent::KeyRelease);
+    activate(win);
+    EXPECT_EQ(win.game().ddd(WindowInactive), 0);
+    keys.latch();
+    EXPECT_FALSE(keys.isDown(Key::Up));
+    EXPECT_TRUE(keys.isDown(Key::Left));
+    EXPECT_FALSE(keys.isDown(Key::X));
+
+    activate(other);
+    keys.latch();
+    EXPECT_FALSE(keys.isDown(Key::Left));
 }
 
 }  // namespace
