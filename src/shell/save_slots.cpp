@@ -134,9 +134,10 @@ void applyRest(Window1& w, const SlotContents& s) {
 void listSlots(Window1& w) {
     for (int n = 0; n < 10; ++n) {
         w.psavet(n).clear();
-        // Only a file that can be read is offered: a FIFO or a device is no slot.
+        // Every entry that is not a folder is listed, a FIFO or a device too:
+        // listing only looks at it, and loading such a slot is refused.
         const QFileInfo fi(slotPath(w, n));
-        if (isRegularFile(fi.filePath())) w.psavet(n) = slotCaption(fi.lastModified());
+        if (fi.exists() && !fi.isDir()) w.psavet(n) = slotCaption(fi.lastModified());
     }
 }
 

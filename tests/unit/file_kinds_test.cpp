@@ -84,7 +84,7 @@ TEST(RegularFiles, AFifoInAFilesPlaceIsAnUnreadableFile) {
          }},
         {"save/save02.txt", [](Window1& w) {
              EXPECT_FALSE(btsave(w, SlotList, 0));
-             EXPECT_EQ(w.psavet(2), "");
+             EXPECT_NE(w.psavet(2), "");  // listed, as any entry that is not a folder
              EXPECT_NE(w.psavet(1), "");  // a slot file beside it
              EXPECT_NE(w.psavet(3), "");  // a link to one
              w.mdat(0, 0, 0, 0) = 5;
