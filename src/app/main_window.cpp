@@ -74,7 +74,8 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound) : sound_(std::move(sound)) {
+MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, std::optional<std::uint64_t> seed)
+    : random_(seed ? SystemRandom(*seed) : SystemRandom()), sound_(std::move(sound)) {
     setWindowTitle(QStringLiteral("Cryptwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cw {
@@ -23,8 +24,9 @@ class NameDialog;
 
 class MainWindow : public QMainWindow, public Host {
 public:
-    // The window plays its sounds on `sound` (the game's: SdlSound).
-    MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound);
+    // The window plays its sounds on `sound` (the game's: SdlSound). With a
+    // `seed` its random stream is the one the script driver draws for that seed.
+    MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, std::optional<std::uint64_t> seed = {});
     ~MainWindow() override;
 
     Window1& game() { return *game_; }

@@ -1,4 +1,6 @@
 #include "app/main_window.h"
+#include "game/startup.h"
+#include "platform/doubles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -37,6 +39,23 @@ TEST(MainWindow, ClosingWritesTheSettingsWhenTheSaveFolderExists) {
 
     MainWindow again(dir.path(), std::make_unique<SilentSound>());  // the next start reads it back
     EXPECT_EQ(again.game().setd(VolumeStep), 3);
+}
+
+// A window started with --seed N walks the stream the script driver draws for N,
+// from the draws of the open event on, so a walk found headless repeats in it.
+TEST(MainWindow, ASeededWindowDrawsTheScriptDriversStream) {
+    for (std::uint64_t seed : {1u, 7u, 4242u}) {
+        QTemporaryDir dir;
+        MainWindow win(dir.path(), std::make_unique<SilentSound>(), seed);
+
+        ScriptedRandom driverStream(seed);
+        Services s;
+        s.random = &driverStream;
+        Window1 headless(s, dir.path());
+        eventOpen(headless);
+        EXPECT_EQ(win.game().ddd(TipsPage), headless.ddd(TipsPage)) << seed;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(win.game().rnd(), headless.rnd()) << seed;
+    }
 }
 
 }  // namespace
