@@ -568,6 +568,8 @@ def walk_sounds(folder, seed):
                            text=True, timeout=60, env=env, stdin=subprocess.DEVNULL)
     except subprocess.TimeoutExpired:
         raise CheckError(f"the walk played headless with seed {seed} did not end within 60 s") from None
+    except OSError as e:
+        raise CheckError(f"cannot run the game {GAME}: {e}") from None
     if r.returncode != 0:
         raise CheckError(f"the walk played headless with seed {seed} failed (status {r.returncode}):"
                          f" {(r.stderr or r.stdout).strip()[-500:]}")
