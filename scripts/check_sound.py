@@ -318,7 +318,7 @@ class Session:
         self.events = []    # (kind, label, file, time, segment): kind "game" or "paplay"
         self.segments = []
         self.players = []   # the paplay references still playing
-        self.game = None
+        self.game = self.xdo = None
         self.last = "the start"
         self.back = None    # when the restarted server accepted connections again
         self.cave = self.cave_end = None
@@ -373,6 +373,9 @@ class Session:
         geometry = run(["xdotool", "getwindowgeometry", "--shell", self.win])
         height = int(dict(line.split("=") for line in geometry.split())["HEIGHT"])
         self.top = height - 600  # the menu bar above the 800 x 600 canvas
+        self.xdo_log = os.path.join(self.folder, "xdotool.log")
+        with open(self.xdo_log, "w") as log:
+            self.xdo = PROCS.start(["xdotool", "-"], stdin=subprocess.PIPE, stdout=log, stderr=log, text=True)
         self.pause(2.0)          # loading, then the title
 
     def check_game(self, where=None):
@@ -392,27 +395,31 @@ class Session:
                 return
             time.sleep(min(left, 0.05))
 
-    def act(self, cmd, what, wait, label, file):
+    def act(self, command, what, wait, label, file):
+        """Hands one command to xdotool, which runs each line as it comes (no
+        process start between the input's time and the input)."""
         self.check_game()
         self.last = label or what
+        if self.xdo.poll() is not None:
+            raise CheckError(f"xdotool exited (status {self.xdo.returncode}) before {what}: {tail(self.xdo_log)}")
         if label:
             self.events.append(("game", label, file, self.now(), len(self.segments) - 1))
         try:
-            run(cmd)
-        except CheckError:
-            self.check_game()
-            raise
+            self.xdo.stdin.write(command + "\n")
+            self.xdo.stdin.flush()
+        except OSError:
+            raise CheckError(f"xdotool stopped taking commands at {what}: {tail(self.xdo_log)}") from None
         self.pause(wait)
 
     def click(self, x, y, wait=0.5, label=None, file=None):
-        self.act(["xdotool", "mousemove", "--window", self.win, str(x), str(y + self.top), "click", "1"],
-                 f"a click at {x},{y}", wait, label, file)
+        self.act(f"mousemove --window {self.win} {x} {y + self.top} click 1", f"a click at {x},{y}", wait, label,
+                 file)
 
     def key(self, name, wait=0.5, label=None, file=None):
-        self.act(["xdotool", "key", name], f"the key {name}", wait, label, file)
+        self.act(f"key {name}", f"the key {name}", wait, label, file)
 
     def type(self, text, wait=0.3):
-        self.act(["xdotool", "type", "--delay", "30", text], f"typing {text}", wait, None, None)
+        self.act(f"type --delay 30 {text}", f"typing {text}", wait, None, None)
 
     def references(self, files):
         for f in files:
@@ -434,6 +441,12 @@ class Session:
 
     def stop(self):
         """Stops the game, then the recorders (a moment later, for the last sound's tail)."""
+        if self.xdo is not None:
+            try:
+                self.xdo.stdin.close()  # xdotool ends at the end of its input
+            except OSError:
+                pass
+            PROCS.stop(self.xdo, grace=1.0)
         if self.game is not None:
             running = self.game.poll() is None
             PROCS.stop(self.game)
