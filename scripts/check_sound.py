@@ -11,7 +11,9 @@ a failure, an exception, Ctrl-C, SIGTERM, a timeout):
   no autospawn) with two null sinks at the rate of the game's files: one for the
   game and the paplay references, one for the witness tone;
 - a private X server (Xvfb) for the window;
-- parec on each sink's monitor, and the game itself, driven with xdotool.
+- parec on each sink's monitor, and the game itself, driven by one xdotool that
+  runs each command line as it comes (an input's time is when its line is
+  handed over, not a process start earlier).
 Every external command has a timeout, the game is watched after every action
 (a game that exits or crashes fails the check at once, naming the step), and
 each attempt as a whole has a deadline.
@@ -51,7 +53,8 @@ An attempt whose every broken sound is excused is played again whole (up to
 ATTEMPTS times); with KEEP=1 its recording and event log stay in the work
 folder. A sound broken while the tone played on is the game's fault: FAIL. And
 since a stall does not strike the same sound every time, a sound that broke in
-every attempt fails as the game's, even where the witness dropped out as well.
+every attempt (from three excused attempts on) fails as the game's, even where
+the witness dropped out as well.
 
 Each attempt gets a folder of its own in the work folder: a root for the game
 (the built data of BUILD_DIR linked in and an empty save folder, so it starts as
@@ -68,6 +71,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 import wave
 
 import numpy as np
@@ -362,10 +366,12 @@ class Session:
         self.win = None
         while self.now() < end:
             self.check_game("before its window showed")
-            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Cryptwright$"],
-                               capture_output=True, text=True, timeout=COMMAND_TIMEOUT, stdin=subprocess.DEVNULL)
-            if r.returncode == 0 and r.stdout.split():
-                self.win = r.stdout.split()[0]
+            try:
+                found = run(["xdotool", "search", "--onlyvisible", "--name", "^Cryptwright$"]).split()
+            except CheckError:
+                found = []  # none yet (status 1), or a search that took too long
+            if found:
+                self.win = found[0]
                 break
             time.sleep(0.2)
         if self.win is None:
@@ -1019,6 +1025,9 @@ def main():
     except Interrupted as e:
         print(f"interrupted ({e}): stopping what the check started")
         status = 130
+    except Exception:  # a fault of the check itself: said, and everything stopped all the same
+        traceback.print_exc()
+        print("FAIL: the check itself failed (above)")
     finally:
         signal.alarm(0)
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
