@@ -124,6 +124,12 @@ void MainWindow::tick() {
     }
     // A held, claimed button keeps sending drags, also while the pointer rests.
     if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
+    // The title has been presented: the sound's output opens right after this
+    // tick, before the next one.
+    if (!soundOpening_ && game_->ver(ScreenCode) != ScreenLoading) {
+        soundOpening_ = true;
+        QTimer::singleShot(0, this, [this] { sound_->open(); });
+    }
     timer_.start(20);
 }
 

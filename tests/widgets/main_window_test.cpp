@@ -3,6 +3,8 @@
 #include "platform/doubles.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +58,29 @@ TEST(MainWindow, ASeededWindowDrawsTheScriptDriversStream) {
         EXPECT_EQ(win.game().ddd(TipsPage), headless.ddd(TipsPage)) << seed;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(win.game().rnd(), headless.rnd()) << seed;
     }
+}
+
+// The sound's output opens once the title is on screen, not before: the
+// loading screen does not wait for the sound server.
+TEST(MainWindow, OpensTheSoundOnceTheTitleIsShown) {
+    struct CountingSound : SilentSound {
+        int* opened;
+        explicit CountingSound(int* n) : opened(n) {}
+        void open() override { ++*opened; }
+    };
+    QTemporaryDir dir;
+    int opened = 0;
+    MainWindow win(dir.path(), std::make_unique<CountingSound>(&opened));
+    win.show();
+    const QDeadlineTimer deadline(10000);
+    while (win.game().ver(ScreenCode) == ScreenLoading && !deadline.hasExpired()) {
+        EXPECT_EQ(opened, 0);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_EQ(win.game().ver(ScreenCode), ScreenTitle);
+    const QDeadlineTimer ticks(200);
+    while (!ticks.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
