@@ -147,6 +147,7 @@ SdlSound::SdlSound(const char* driver, std::ostream& notice, Milliseconds clock)
     : driver_(driver ? driver : ""), notice_(notice), clock_(clock ? std::move(clock) : steadyMilliseconds) {}
 
 SdlSound::~SdlSound() {
+    if (closing_.joinable()) closing_.join();
     if (output_ == Output::Open) close();
 }
 
@@ -228,11 +229,22 @@ void SdlSound::keepOutput() {
     if (output_ == Output::Open) {
         if (!lost()) return;
         notice_ << "cryptwright: the audio output was lost; the game opens it again when it comes back" << std::endl;
-        close();
+        // Closing lets the dead output drain for two buffers (some 50 ms):
+        // not on the game's thread.
         output_ = Output::Lost;
-        lastTry_ = clock_() - RetryMs;  // the first try at once
+        closed_ = false;
+        closing_ = std::thread([this] {
+            close();
+            closed_ = true;
+        });
+        lastTry_ = clock_() - RetryMs;  // the first try as soon as it is closed
+        return;
     }
     if (output_ != Output::Lost) return;
+    if (closing_.joinable()) {
+        if (!closed_) return;
+        closing_.join();
+    }
     const std::int64_t now = clock_();
     if (now - lastTry_ < RetryMs) return;
     lastTry_ = now;

@@ -8,11 +8,13 @@
 
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <thread>
 
 struct Mix_Chunk;
 
@@ -27,11 +29,12 @@ namespace cw {
 // given before then is loaded at the opening. Without an audio output at the
 // opening the sound says so once, on the given stream, and then plays nothing
 // for the rest of the run. An output lost later (the sound server restarted or
-// went away) is opened again through the same SDL audio driver: one try at
-// once, then at most one a second, each made by a call of the game (play,
-// load, replay), so a game that makes no sound does no work for it. The
-// players keep their files across the reopening: the footstep the game loaded
-// once still plays after it.
+// went away) is closed off the game's thread (SDL lets a closing output drain
+// for two buffers) and opened again through the same SDL audio driver: one
+// try as soon as it is closed, then at most one a second, each made by a call
+// of the game (play, load, replay), so a game that makes no sound does no work
+// for it. The players keep their files across the reopening: the footstep the
+// game loaded once still plays after it.
 //
 // Only a RIFF/WAVE file of PCM samples within bounds is decoded (see
 // sdl_sound.cpp); anything else is a sound that does not decode, which leaves
@@ -77,6 +80,8 @@ private:
     Milliseconds clock_;
     Output output_ = Output::NotYetOpened;
     std::int64_t lastTry_ = 0;
+    std::thread closing_;            // closes a lost output; nothing here touches SDL meanwhile
+    std::atomic<bool> closed_{false};
     std::array<Mix_Chunk*, 5> chunks_{};
     std::array<QString, 5> files_{};  // what each player was given, decoded or not
     std::map<QString, FileStamp> refused_;  // the version of each file that did not decode

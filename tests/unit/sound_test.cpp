@@ -154,7 +154,7 @@ TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
             sound.play(player, file, 200);
             sound.replay(4, 200);
         }
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // no output: nothing can play
     }
     const std::string text = notice.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
@@ -391,13 +391,18 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     EXPECT_EQ(notice.str(), "");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
 
-    // The loss is seen at a call of the game; the try made at once fails.
+    // The loss is seen at a call of the game, which returns at once: the
+    // output closes on a thread of its own; the try made when it is closed fails.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (linesWith(notice, "lost") == 0 && std::chrono::steady_clock::now() < deadline) {
-        sound.replay(4, 200);
+        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 20.0);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sound.replay(4, 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 
     // While it is down the game plays on, tries once a second, says nothing more.
