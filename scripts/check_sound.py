@@ -48,13 +48,16 @@ little buffered as the game's breaks a sound whatever the game does. So paplay
 plays a steady tone with the game's headroom (WITNESS_LATENCY_MS) on the second
 sink, recorded beside the game's. A game sound that broke while the tone
 dropped out too (within WITNESS_MARGIN of the moment it broke: where it should
-have begun, or where its recording left the file) is excused as the machine's.
-An attempt whose every broken sound is excused is played again whole (up to
-ATTEMPTS times); with KEEP=1 its recording and event log stay in the work
-folder. A sound broken while the tone played on is the game's fault: FAIL. And
-since a stall does not strike the same sound every time, a sound that broke in
-every attempt (from three excused attempts on) fails as the game's, even where
-the witness dropped out as well.
+have begun, or where its recording left the file) is marked as the machine's.
+A break the tone did not share is not proof against the game either: the game's
+own audio thread can be starved while paplay's is not (on a loaded machine a
+6-25 ms gap in one sound of a walk, now and then, while the tone played on).
+So any attempt in which a sound broke is played again whole (up to ATTEMPTS
+times), its report and the names of what broke printed and, with KEEP=1, its
+recording and event log kept; the check passes at the first attempt in which
+nothing broke, naming what broke before it. A fault of the game comes back:
+a sound that broke in every attempt so far, from the second on, fails as the
+game's; and no whole attempt in ATTEMPTS fails too.
 
 Each attempt gets a folder of its own in the work folder: a root for the game
 (the built data of BUILD_DIR linked in and an empty save folder, so it starts as
@@ -84,7 +87,7 @@ SKIP = int(0.01 * RATE)     # (a stream that starts while another plays may lose
 HEARD = 0.8                 # the least normalised correlation of that head that counts as heard
 LATE = 0.100                # the most a sound may start after the input that plays it
 GRACE = 2.0                 # seconds after the server's return in which the game may still be silent
-ATTEMPTS = int(os.environ.get("ATTEMPTS", "5"))  # attempts spoiled by stalls of the machine are replayed
+ATTEMPTS = int(os.environ.get("ATTEMPTS", "5"))  # attempts in which a sound broke are played again
 SEEDS = range(1, 41)        # the seeds tried headless for a walk without a fight
 SEED = None                 # the one chosen
 WITNESS_LATENCY_MS = 12     # the game's headroom: its stream holds one 1024-frame buffer (23 ms)
@@ -916,38 +919,47 @@ def ranges(labels):
 
 
 class Attempts:
-    """What the attempts so far say. An attempt whose every broken sound broke
-    while the witness dropped out too is excused; the verdict on the excused
-    ones: the sounds that broke in every one of them are the game's."""
+    """What the attempts so far say. An attempt in which a sound broke is played
+    again: a break that does not come back is one-off (a stall of the machine, of
+    the sound server or of the game's own audio thread: this check cannot tell
+    them apart, and says which it was only where the witness shows it). A sound
+    that broke in every attempt so far, from the second on, is a fault of the
+    game; so is an attempt limit reached without one whole attempt."""
 
     def __init__(self, limit):
         self.limit = limit
-        self.excused = {}   # attempt -> the labels that broke in it, in walk order
+        self.spoiled = {}   # attempt -> (the labels that broke in it, in walk order; all with the witness)
 
-    def excuse(self, attempt, labels):
-        """Records an excused attempt; the final FAIL line once no attempt is left,
-        or once the same sounds broke in three attempts; otherwise None."""
-        self.excused[attempt] = labels
-        if len(self.excused) >= self.limit or (len(self.excused) >= 3 and self.every()):
+    def spoil(self, attempt, labels, with_witness):
+        """Records a spoiled attempt; the final FAIL line once no attempt is left,
+        or once the same sounds broke in every attempt; otherwise None."""
+        self.spoiled[attempt] = (labels, with_witness)
+        if len(self.spoiled) >= self.limit or (len(self.spoiled) >= 2 and self.every()):
             return self.final()
         return None
 
     def every(self):
-        first = next(iter(self.excused.values()))
-        return [label for label in first if all(label in labels for labels in self.excused.values())]
+        first = next(iter(self.spoiled.values()))[0]
+        return [label for label in first if all(label in labels for labels, _ in self.spoiled.values())]
+
+    @staticmethod
+    def cause(with_witness):
+        return "the witness dropped out too" if with_witness else "the witness played on"
 
     def history(self):
-        return "".join(f"; attempt {a} excused ({', '.join(ranges(labels))} broke with the witness)"
-                       for a, labels in self.excused.items())
+        return "".join(f"; attempt {a}: {', '.join(ranges(labels))} broke ({self.cause(w)})"
+                       for a, (labels, w) in self.spoiled.items())
 
     def final(self):
         common = self.every()
-        per = "; ".join(f"attempt {a}: {', '.join(ranges(labels))}" for a, labels in self.excused.items())
+        per = "; ".join(f"attempt {a}: {', '.join(ranges(labels))} ({self.cause(w)})"
+                        for a, (labels, w) in self.spoiled.items())
         if common:
-            return (f"FAIL: {', '.join(ranges(common))} broke in every attempt ({per}): a fault of the game,"
-                    f" though the witness tone dropped out as well")
-        return (f"FAIL: every attempt was spoiled by a stall of the machine, each time another sound ({per}):"
-                f" nothing could be judged")
+            return f"FAIL: {', '.join(ranges(common))} broke in every attempt ({per}): a fault of the game"
+        if all(w for _, w in self.spoiled.values()):
+            return (f"FAIL: every attempt was spoiled by a stall of the machine, each time another sound ({per}):"
+                    f" nothing could be judged")
+        return f"FAIL: no attempt played whole, each time another sound broke ({per})"
 
 
 def check(work):
@@ -982,19 +994,15 @@ def check(work):
                 return False
             print(f"attempt {attempt}: a fight in the cave, and the witness tone dropped out for more than"
                   f" 0.3 s there (a stall that merged two taps?); recording and event log: {s.folder}")
-            line = attempts.excuse(attempt, ["a fight"])
-        elif broken and len(excused) == len(broken):
-            print(f"attempt {attempt}: excused, the witness tone dropped out too (a stall of the machine)"
-                  f" where these broke: {names(broken)}; recording and event log: {s.folder}")
-            line = attempts.excuse(attempt, [r["label"] for r in broken])
+            line = attempts.spoil(attempt, ["a fight"], True)
+        elif broken:
+            report(s, rows, spreads)
+            with_witness = len(excused) == len(broken)
+            print(f"attempt {attempt}: these broke ({Attempts.cause(with_witness)}): {names(broken)};"
+                  f" recording and event log: {s.folder}")
+            line = attempts.spoil(attempt, [r["label"] for r in broken], with_witness)
         else:
             report(s, rows, spreads)
-            if broken:
-                unexcused = [r for r in broken if not r.get("excused")]
-                also = f"; with the witness dropping out too: {names(excused)}" if excused else ""
-                print(f"FAIL (attempt {attempt}, seed {SEED}), while the witness tone played on:"
-                      f" {names(unexcused)}{also}{attempts.history()}")
-                return False
             print(f"PASS (attempt {attempt}, seed {SEED}){attempts.history()}")
             return True
         if line:
