@@ -1,23 +1,80 @@
 #!/usr/bin/python3
 """Plays the game in a real window as a player would and listens to what comes out.
 
-Run by scripts/check-sound.sh, which provides the private sound server (a null
-sink named by CW_SINK, PULSE_SERVER in the environment) and the X display
-(DISPLAY). This program starts the recorder and the game, drives the game with
-xdotool, plays reference copies of the same files with paplay, and analyses the
-recording: for every sound the game should play it finds where the file's
-waveform begins in the recording, how much of the file follows unbroken, and
-how late it began against paplay of the same file in the same run.
+Run by scripts/check-sound.sh (`make sound-check`) after the build:
 
-Usage: check_sound.py GAME BUILD_DIR WORKDIR
-Each start of the game gets a root of its own in WORKDIR: the built game data
-of BUILD_DIR linked in and an empty save folder, so it starts as a new player's.
+    check_sound.py GAME BUILD_DIR
+
+It starts everything it listens with and stops it again on every path (a pass,
+a failure, an exception, Ctrl-C, SIGTERM, a timeout):
+- a private PulseAudio server (none of the system's or the user's configuration,
+  no autospawn) with two null sinks at the rate of the game's files: one for the
+  game and the paplay references, one for the witness tone;
+- a private X server (Xvfb) for the window;
+- parec on each sink's monitor, and the game itself, driven by one xdotool that
+  runs each command line as it comes (an input's time is when its line is
+  handed over, not a process start earlier).
+Every external command has a timeout, the game is watched after every action
+(a game that exits or crashes fails the check at once, naming the step), and
+each attempt as a whole has a deadline.
+
+The walk (drive()) is a new game: the name dialog with a refused name, an
+adventurer, the party, a purchase, the storage, then the cave: eight steps at
+one a second, seven at three a second, then the sound server is stopped and
+started again, and the walk goes on at two steps a second and leaves by the
+stairs. The game is started with --seed N: its draws are made per action (a
+step rolls for a fight, start-up rolls the cave), never per tick, so the same
+actions draw the same numbers in the window as in the script driver. Before
+listening, the same walk (drive(), written as driver commands by Headless) is
+played headless for seeds 1, 2, ... until one plays exactly the sounds the walk
+expects: no fight, no step lost. A fight heard in the window anyway means its
+walk went otherwise than the headless one.
+
+For every sound the game should play, the analysis finds where the file's
+waveform begins in the recording, how much of the file follows unbroken, and how
+late it began against paplay of the same file in the same recording. paplay
+references at the start, before the restart and at the end fit the recording's
+clock to ours, one recording per server run; a reference that was not recorded
+(a very short one can be lost while the server sets up its stream) is left out
+of the fit and noted in the table, not held against the game.
+
+Steps after the restart: the game must notice that its output is lost and open
+it again by itself. Steps that begin less than GRACE seconds after the server
+accepts connections again are shown but not judged; every later one must be
+heard like any other.
+
+The witness: a stall of the machine long enough to starve a stream with as
+little buffered as the game's breaks a sound whatever the game does. So paplay
+plays a steady tone with the game's headroom (WITNESS_LATENCY_MS) on the second
+sink, recorded beside the game's. A game sound that broke while the tone
+dropped out too (within WITNESS_MARGIN of the moment it broke: where it should
+have begun, or where its recording left the file) is marked as the machine's.
+A break the tone did not share is not proof against the game either: the game's
+own audio thread can be starved while paplay's is not (on a loaded machine a
+6-25 ms gap in one sound of a walk, now and then, while the tone played on).
+So any attempt in which a sound broke is played again whole (up to ATTEMPTS
+times), its report and the names of what broke printed and, with KEEP=1, its
+recording and event log kept; the check passes at the first attempt in which
+nothing broke, naming what broke before it. A fault of the game comes back:
+a sound that broke in every attempt so far, from the second on, fails as the
+game's; and no whole attempt in ATTEMPTS fails too.
+
+Each attempt gets a folder of its own in the work folder: a root for the game
+(the built data of BUILD_DIR linked in and an empty save folder, so it starts as
+a new player's), its output, the recordings and the event log. KEEP=1 keeps the
+work folder; otherwise it is removed.
+Environment: KEEP=1; SEED=N (this seed only); ATTEMPTS (default 5).
 """
 
 import os
+import select
+import shutil
+import signal
 import subprocess
 import sys
+import tempfile
 import time
+import traceback
 import wave
 
 import numpy as np
@@ -29,22 +86,191 @@ SKIP = int(0.01 * RATE)     # (a stream that starts while another plays may lose
                             # in the sink's monitor when the server rewinds to mix it in at once)
 HEARD = 0.8                 # the least normalised correlation of that head that counts as heard
 LATE = 0.100                # the most a sound may start after the input that plays it
-ATTEMPTS = 5                # a random fight in the cave, or a stall of the machine, spoils a run:
-                            # it is tried again
+GRACE = 2.0                 # seconds after the server's return in which the game may still be silent
+ATTEMPTS = int(os.environ.get("ATTEMPTS", "5"))  # attempts in which a sound broke are played again
+SEEDS = range(1, 41)        # the seeds tried headless for a walk without a fight
+SEED = None                 # the one chosen
 WITNESS_LATENCY_MS = 12     # the game's headroom: its stream holds one 1024-frame buffer (23 ms)
                             # and is refilled once half of it has played
-
-GAME, BUILD, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
-SND = os.path.join(BUILD, "fdat", "snd")
-SINK = os.environ.get("CW_SINK", "cwcheck")
-# The witness: a steady tone that paplay plays with as little buffered ahead as
-# the game has, on a sink of its own, recorded beside the game's. A stall of the
-# machine long enough to starve a stream with so short a buffer leaves a gap in
-# the tone as well; a sound of the game broken while the tone plays on unbroken
-# is the game's fault. A run spoiled by a stall is played again whole, so a
-# fault of the game that comes back every time still fails.
-WITNESS = SINK + "_witness"
 WITNESS_LEVEL = 0.3
+WITNESS_MARGIN = 0.15       # seconds: how near a break of a sound a drop-out of the witness must be
+ATTEMPT_DEADLINE = 300      # seconds: an attempt that takes longer is stopped
+COMMAND_TIMEOUT = 10        # seconds for any one short command (xdotool, pactl)
+WINDOW_TIMEOUT = 30         # seconds for the game's window to show
+SERVER_TIMEOUT = 15         # seconds for a server to accept connections
+
+GAME, BUILD = sys.argv[1], sys.argv[2]
+SND = os.path.join(BUILD, "fdat", "snd")
+SINK = "cwcheck"
+WITNESS = SINK + "_witness"
+REFERENCES = ["oto04.wav", "oto139.wav", "oto32.wav", "oto123.wav", "oto27.wav", "oto08.wav"]
+MID_REFERENCES = ["oto04.wav", "oto32.wav", "oto08.wav"]
+
+
+class CheckError(Exception):
+    """The check could not go on: what broke, in words."""
+
+
+class Interrupted(Exception):
+    pass
+
+
+class Deadline(Exception):
+    pass
+
+
+def tail(path, lines=8):
+    try:
+        with open(path, errors="replace") as f:
+            text = f.read().strip().splitlines()
+        return " | ".join(text[-lines:]) if text else "(no output)"
+    except OSError:
+        return "(no output)"
+
+
+class Processes:
+    """Every long-running process the check starts, each in a session of its own
+    (Ctrl-C reaches only this program, which stops them in order)."""
+
+    def __init__(self):
+        self.live = []
+
+    def start(self, cmd, **kw):
+        kw.setdefault("stdin", subprocess.DEVNULL)
+        try:
+            p = subprocess.Popen(cmd, start_new_session=True, **kw)
+        except OSError as e:
+            raise CheckError(f"cannot start {cmd[0]}: {e}") from None
+        self.live.append(p)
+        return p
+
+    def stop(self, p, grace=5.0):
+        """SIGTERM to its process group, SIGKILL if it is still there after `grace` s."""
+        if p.poll() is None:
+            for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
+                try:
+                    os.killpg(p.pid, sig)
+                except ProcessLookupError:
+                    pass
+                try:
+                    p.wait(timeout=wait)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        if p in self.live:
+            self.live.remove(p)
+
+    def stop_all(self):
+        for p in reversed(list(self.live)):
+            self.stop(p, grace=2.0)
+
+
+PROCS = Processes()
+
+
+def run(cmd, timeout=COMMAND_TIMEOUT):
+    """A short command: its output, or CheckError naming it when it fails or hangs."""
+    try:
+        r = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise CheckError(f"`{' '.join(cmd)}` did not finish within {timeout} s") from None
+    except OSError as e:
+        raise CheckError(f"cannot run {cmd[0]}: {e}") from None
+    if r.returncode != 0:
+        raise CheckError(f"`{' '.join(cmd)}` failed (status {r.returncode}): {r.stderr.strip()}")
+    return r.stdout
+
+
+def quiet(cmd, timeout=2.0):
+    """True when a short command succeeds in time."""
+    try:
+        return subprocess.run(cmd, capture_output=True, timeout=timeout, stdin=subprocess.DEVNULL).returncode == 0
+    except (subprocess.TimeoutExpired, OSError):
+        return False
+
+
+class SoundServer:
+    """The private PulseAudio server; stop() and start() again keep its socket and sinks."""
+
+    def __init__(self, work):
+        self.work = work
+        self.proc = None
+        self.runs = 0
+        d = os.path.join(work, "pulse")
+        for sub in ("run", "home", "config"):
+            os.makedirs(os.path.join(d, sub), exist_ok=True)
+        with open(os.path.join(d, "client.conf"), "w") as f:
+            f.write("autospawn = no\n")
+        self.socket = os.path.join(d, "run", "native")
+        os.environ.update({
+            "HOME": os.path.join(d, "home"), "XDG_CONFIG_HOME": os.path.join(d, "config"),
+            "PULSE_RUNTIME_PATH": os.path.join(d, "run"), "PULSE_STATE_PATH": os.path.join(d, "state"),
+            "PULSE_CLIENTCONFIG": os.path.join(d, "client.conf"), "PULSE_SERVER": "unix:" + self.socket,
+        })
+        for name in ("PULSE_SINK", "PULSE_SOURCE", "SDL_AUDIODRIVER"):
+            os.environ.pop(name, None)
+
+    def start(self):
+        self.runs += 1
+        self.log = os.path.join(self.work, f"pulse{self.runs}.log")
+        with open(self.log, "w") as log:
+            self.proc = PROCS.start(
+                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                 "--log-target=stderr", "--log-level=error",
+                 "-L", f"module-null-sink sink_name={SINK} rate={RATE} channels=2",
+                 "-L", f"module-null-sink sink_name={WITNESS} rate={RATE} channels=2",
+                 "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1"],
+                stdout=log, stderr=log)
+        end = time.monotonic() + SERVER_TIMEOUT
+        while time.monotonic() < end:
+            if self.proc.poll() is not None:
+                raise CheckError(f"the private sound server exited (status {self.proc.returncode}): {tail(self.log)}")
+            if quiet(["pactl", "info"]):
+                try:
+                    sinks = run(["pactl", "list", "short", "sinks"]).split()
+                except CheckError:
+                    sinks = []
+                if SINK in sinks and WITNESS in sinks:
+                    return time.monotonic()
+            time.sleep(0.05)
+        raise CheckError(f"the private sound server did not accept connections within {SERVER_TIMEOUT} s:"
+                         f" {tail(self.log)}")
+
+    def stop(self):
+        if self.proc is not None:
+            PROCS.stop(self.proc)
+            self.proc = None
+
+
+def start_display(work):
+    """A private X server on a display number it picks free; sets DISPLAY."""
+    log_path = os.path.join(work, "xvfb.log")
+    r, w = os.pipe()
+    try:
+        with open(log_path, "w") as log:
+            proc = PROCS.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                               stdout=log, stderr=log, pass_fds=(w,))
+        os.close(w)
+        w = None
+        got = b""
+        end = time.monotonic() + SERVER_TIMEOUT
+        while not got.endswith(b"\n") and time.monotonic() < end:
+            ready, _, _ = select.select([r], [], [], 0.2)
+            if ready:
+                chunk = os.read(r, 64)
+                if not chunk:
+                    break
+                got += chunk
+            elif proc.poll() is not None:
+                break
+        if not got.strip():
+            raise CheckError(f"Xvfb did not start: {tail(log_path)}")
+        os.environ["DISPLAY"] = ":" + got.decode().strip()
+        os.environ.pop("QT_QPA_PLATFORM", None)
+    finally:
+        os.close(r)
+        if w is not None:
+            os.close(w)
 
 
 def load(name):
@@ -56,95 +282,203 @@ def load(name):
         return data
 
 
-def run(cmd, **kw):
-    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
+def witness_tone(work):
+    tone = os.path.join(work, "witness.wav")
+    if not os.path.exists(tone):
+        n = int(240 * RATE)
+        wave_ = (WITNESS_LEVEL * 32767 * np.sin(2 * np.pi * 440 * np.arange(n) / RATE)).astype("<i2")
+        with wave.open(tone, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(wave_.tobytes())
+    return tone
+
+
+class GameExited(CheckError):
+    pass
+
+
+class Segment:
+    """One run of the sound server: the recordings of both sinks from one pair of recorders."""
+
+    def __init__(self, folder, index):
+        self.index = index
+        self.raw = os.path.join(folder, f"recording{index}.raw")
+        self.witness_raw = os.path.join(folder, f"recording{index}.witness.raw")
+        self.start = self.end = None
 
 
 class Session:
-    """One start of the game with the recorder running: the timed log of what was done."""
+    """One start of the game with the recorders running: the timed log of what was done."""
 
-    def __init__(self, attempt):
-        self.events = []    # (kind, label, file, time): kind "game" or "paplay"
-        self.raw = os.path.join(WORK, f"recording{attempt}.raw")
-        self.root = os.path.join(WORK, f"root{attempt}")
+    def __init__(self, attempt, work, server):
+        self.attempt = attempt
+        self.server = server
+        self.folder = os.path.join(work, f"attempt{attempt}")
+        self.root = os.path.join(self.folder, "root")
         os.makedirs(os.path.join(self.root, "save"))
         for d in ("fdat", "resources"):
             os.symlink(os.path.join(BUILD, d), os.path.join(self.root, d))
+        self.tone = witness_tone(work)
+        self.game_log = os.path.join(self.folder, "game.log")
+        self.events = []    # (kind, label, file, time, segment): kind "game" or "paplay"
+        self.segments = []
+        self.players = []   # the paplay references still playing
+        self.game = self.xdo = None
+        self.last = "the start"
+        self.back = None    # when the restarted server accepted connections again
+        self.cave = self.cave_end = None
+        self.t0 = self.now()
 
     def now(self):
         return time.monotonic()
 
+    def record(self):
+        """Starts the recorders and the witness on the running server: a new segment."""
+        seg = Segment(self.folder, len(self.segments))
+        seg.start = self.now()
+        with open(seg.raw, "wb") as out:
+            seg.rec_t = self.now()
+            seg.rec = PROCS.start(["parec", f"--device={SINK}.monitor", "--format=s16le", f"--rate={RATE}",
+                                   "--channels=1", "--latency-msec=500"], stdout=out)
+        with open(seg.witness_raw, "wb") as out:
+            seg.witness_t = self.now()
+            seg.witness_rec = PROCS.start(["parec", f"--device={WITNESS}.monitor", "--format=s16le",
+                                           f"--rate={RATE}", "--channels=1", "--latency-msec=500"], stdout=out)
+        seg.witness_play_t = self.now()
+        seg.witness = PROCS.start(["paplay", f"--device={WITNESS}", f"--latency-msec={WITNESS_LATENCY_MS}",
+                                   self.tone], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.segments.append(seg)
+
+    def stop_recording(self):
+        seg = self.segments[-1]
+        seg.end = self.now()
+        for p in self.players:
+            PROCS.stop(p, grace=1.0)
+        self.players = []
+        for p in (seg.rec, seg.witness, seg.witness_rec):
+            PROCS.stop(p, grace=3.0)
+
     def start(self):
-        tone = os.path.join(WORK, "witness.wav")
-        if not os.path.exists(tone):
-            n = int(240 * RATE)
-            wave_ = (WITNESS_LEVEL * 32767 * np.sin(2 * np.pi * 440 * np.arange(n) / RATE)).astype("<i2")
-            with wave.open(tone, "wb") as w:
-                w.setnchannels(1)
-                w.setsampwidth(2)
-                w.setframerate(RATE)
-                w.writeframes(wave_.tobytes())
-        out = open(self.raw, "wb")
-        witness_out = open(self.raw + ".witness", "wb")
-        self.rec_t = self.now()
-        self.rec = subprocess.Popen(["parec", f"--device={SINK}.monitor", "--format=s16le", f"--rate={RATE}",
-                                     "--channels=1", "--latency-msec=500"], stdout=out)
-        self.witness_t = self.now()
-        self.witness_rec = subprocess.Popen(["parec", f"--device={WITNESS}.monitor", "--format=s16le",
-                                             f"--rate={RATE}", "--channels=1", "--latency-msec=500"],
-                                            stdout=witness_out)
-        self.witness = subprocess.Popen(["paplay", f"--device={WITNESS}",
-                                         f"--latency-msec={WITNESS_LATENCY_MS}", tone])
+        self.record()
         time.sleep(1.0)
-        log = open(os.path.join(WORK, "game.log"), "a")
-        self.game = subprocess.Popen([GAME, "--root", self.root], stdout=log, stderr=log)
-        self.win = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Cryptwright$"]).split()[0]
+        with open(self.game_log, "w") as log:
+            self.game = PROCS.start([GAME, "--root", self.root, "--seed", str(SEED)], stdout=log, stderr=log)
+        end = self.now() + WINDOW_TIMEOUT
+        self.win = None
+        while self.now() < end:
+            self.check_game("before its window showed")
+            try:
+                found = run(["xdotool", "search", "--onlyvisible", "--name", "^Cryptwright$"]).split()
+            except CheckError:
+                found = []  # none yet (status 1), or a search that took too long
+            if found:
+                self.win = found[0]
+                break
+            time.sleep(0.2)
+        if self.win is None:
+            raise CheckError(f"the game's window did not show within {WINDOW_TIMEOUT} s: {tail(self.game_log)}")
         geometry = run(["xdotool", "getwindowgeometry", "--shell", self.win])
         height = int(dict(line.split("=") for line in geometry.split())["HEIGHT"])
         self.top = height - 600  # the menu bar above the 800 x 600 canvas
-        time.sleep(2.0)          # loading, then the title
+        self.xdo_log = os.path.join(self.folder, "xdotool.log")
+        with open(self.xdo_log, "w") as log:
+            self.xdo = PROCS.start(["xdotool", "-"], stdin=subprocess.PIPE, stdout=log, stderr=log, text=True)
+        self.pause(2.0)          # loading, then the title
 
-    def stop(self):
-        self.game.terminate()
-        self.game.wait(timeout=10)
-        time.sleep(0.5)
-        self.rec.terminate()
-        self.rec.wait(timeout=10)
-        self.witness.terminate()
-        self.witness.wait(timeout=10)
-        self.witness_rec.terminate()
-        self.witness_rec.wait(timeout=10)
+    def check_game(self, where=None):
+        if self.game is not None and self.game.poll() is not None:
+            rc = self.game.returncode
+            how = f"was killed by signal {-rc}" if rc < 0 else f"exited with status {rc}"
+            raise GameExited(f"the game {how} {where or 'after ' + repr(self.last)}"
+                             f" (attempt {self.attempt}); its output: {tail(self.game_log)}")
 
-    def mark(self, label, file):
-        self.events.append(("game", label, file, self.now()))
+    def pause(self, seconds):
+        """Waits, watching the game."""
+        end = self.now() + seconds
+        while True:
+            self.check_game()
+            left = end - self.now()
+            if left <= 0:
+                return
+            time.sleep(min(left, 0.05))
+
+    def act(self, command, what, wait, label, file):
+        """Hands one command to xdotool, which runs each line as it comes (no
+        process start between the input's time and the input)."""
+        self.check_game()
+        self.last = label or what
+        if self.xdo.poll() is not None:
+            raise CheckError(f"xdotool exited (status {self.xdo.returncode}) before {what}: {tail(self.xdo_log)}")
+        if label:
+            self.events.append(("game", label, file, self.now(), len(self.segments) - 1))
+        try:
+            self.xdo.stdin.write(command + "\n")
+            self.xdo.stdin.flush()
+        except OSError:
+            raise CheckError(f"xdotool stopped taking commands at {what}: {tail(self.xdo_log)}") from None
+        self.pause(wait)
 
     def click(self, x, y, wait=0.5, label=None, file=None):
-        if label:
-            self.mark(label, file)
-        run(["xdotool", "mousemove", "--window", self.win, str(x), str(y + self.top), "click", "1"])
-        time.sleep(wait)
+        self.act(f"mousemove --window {self.win} {x} {y + self.top} click 1", f"a click at {x},{y}", wait, label,
+                 file)
 
     def key(self, name, wait=0.5, label=None, file=None):
-        if label:
-            self.mark(label, file)
-        run(["xdotool", "key", name])
-        time.sleep(wait)
+        self.act(f"key {name}", f"the key {name}", wait, label, file)
 
     def type(self, text, wait=0.3):
-        run(["xdotool", "type", "--delay", "30", text])
-        time.sleep(wait)
+        self.act(f"type --delay 30 {text}", f"typing {text}", wait, None, None)
 
-    def paplay(self, file, wait):
-        self.events.append(("paplay", "paplay " + file, file, self.now()))
-        subprocess.Popen(["paplay", f"--device={SINK}", os.path.join(SND, file)])
-        time.sleep(wait)
+    def references(self, files):
+        for f in files:
+            self.events.append(("paplay", "paplay " + f, f, self.now(), len(self.segments) - 1))
+            self.players = [p for p in self.players if p.poll() is None]
+            self.players.append(PROCS.start(["paplay", f"--device={SINK}", os.path.join(SND, f)],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.pause(2.2 if f == "oto08.wav" else 1.4)
+
+    def restart_server(self):
+        """Stops the sound server under the running game and starts it again; the
+        recorders and the witness follow it in a new segment."""
+        self.stop_recording()
+        self.server.stop()
+        self.pause(0.5)
+        self.back = self.server.start()
+        self.record()
+        self.pause(0.2)
+
+    def stop(self):
+        """Stops the game, then the recorders (a moment later, for the last sound's tail)."""
+        if self.xdo is not None:
+            try:
+                self.xdo.stdin.close()  # xdotool ends at the end of its input
+            except OSError:
+                pass
+            PROCS.stop(self.xdo, grace=1.0)
+        if self.game is not None:
+            running = self.game.poll() is None
+            PROCS.stop(self.game)
+            if running:
+                time.sleep(0.5)
+        if self.segments and self.segments[-1].end is None:
+            self.stop_recording()
+
+    def write_log(self):
+        with open(os.path.join(self.folder, "events.txt"), "w") as f:
+            f.write(f"# attempt {self.attempt}, seed {SEED}: seconds from the attempt's start\n")
+            for seg in self.segments:
+                f.write(f"recording {seg.index}: {seg.raw}, from {seg.rec_t - self.t0:.3f}"
+                        f" to {(seg.end or seg.rec_t) - self.t0:.3f}, witness from {seg.witness_play_t - self.t0:.3f}\n")
+            if self.back is not None:
+                f.write(f"server back at {self.back - self.t0:.3f}\n")
+            for kind, label, file, t, seg in self.events:
+                f.write(f"{t - self.t0:9.3f}  rec{seg}  {kind:6}  {file:11}  {label}\n")
 
 
 def drive(s):
     """A new game: the name dialog, the tavern, the shop, the storage, then the cave."""
-    refs = ["oto04.wav", "oto139.wav", "oto32.wav", "oto123.wav", "oto27.wav", "oto08.wav"]
-    for f in refs:
-        s.paplay(f, 2.2 if f == "oto08.wav" else 1.4)
+    s.references(REFERENCES)
     s.click(300, 300)                                            # the title: the data-load menu
     s.click(350, 186, 2.2, "new game", "oto07.wav")              # "最初から始める"
     s.click(20, 53)                                              # the tavern
@@ -174,13 +508,110 @@ def drive(s):
     s.click(345, 345, 1.5)                                       # about-face
     for i in range(7):
         s.key("Up", 1 / 3, f"step {i + 1} at 3/s", "oto04.wav")
-    time.sleep(1.0)
+    s.pause(1.0)
+    s.references(MID_REFERENCES)
+    s.click(345, 345, 1.5)                                       # about-face: east again, one cell from the stairs
+    s.restart_server()
+    for i in range(7):
+        s.key("Up", 0.5, f"step {i + 1} after the restart", "oto04.wav")
+    s.click(345, 345, 1.5)                                       # about-face
+    for i in range(7, 14):
+        s.key("Up", 0.5, f"step {i + 1} after the restart", "oto04.wav")
+    s.pause(1.0)
     s.key("Up", 1.5, "step onto the stairs", "oto04.wav")
     s.click(180, 221, 2.4, "stairs (leaving the cave)", "oto08.wav")  # "はい"
     s.cave_end = s.now()
     s.click(200, 300, 3.0)                                       # the return report
-    for f in refs:
-        s.paplay(f, 2.2 if f == "oto08.wav" else 1.4)
+    s.references(REFERENCES)
+    s.check_game()
+
+
+class Headless:
+    """The same walk written as a script for the game's script driver (keys and
+    clicks become its commands, waits its 20 ms ticks), to learn which seeds give
+    a walk without a fight without a window."""
+
+    def __init__(self):
+        self.lines = ["tick 100"]   # loading, then the title
+        self.typed = ""
+        self.expected = []          # the files the walk should play, in order
+
+    def pause(self, seconds):
+        self.lines.append(f"tick {max(1, round(seconds * 50))}")
+
+    def click(self, x, y, wait=0.5, label=None, file=None):
+        self.lines += [f"press {x} {y}", "release"]
+        self.expected += [file] if label else []
+        self.pause(wait)
+
+    def key(self, name, wait=0.5, label=None, file=None):
+        self.expected += [file] if label else []
+        if name == "ctrl+a":
+            self.typed = ""
+        elif name == "Return":
+            self.lines.append(f"name {self.typed}")   # the name dialog's OK with what was typed
+        else:
+            self.lines += [f"key {name.lower()} down", "tick", f"key {name.lower()} up"]
+        self.pause(wait)
+
+    def type(self, text, wait=0.3):
+        self.typed += text
+        self.pause(wait)
+
+    def references(self, files):
+        self.pause(1.4 * len(files))
+
+    def restart_server(self):
+        self.pause(1.0)
+
+    def now(self):
+        return 0.0
+
+    def check_game(self):
+        pass
+
+
+def walk_sounds(folder, seed):
+    """The sounds of the walk played headless with `seed` (a list of file names),
+    and those the walk should play."""
+    script = os.path.join(folder, "walk.txt")
+    h = Headless()
+    drive(h)
+    with open(script, "w") as f:
+        f.write("\n".join(h.lines + ["sounds"]) + "\n")
+    root = os.path.join(folder, "headless")
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(os.path.join(root, "save"))
+    for d in ("fdat", "resources"):
+        os.symlink(os.path.join(BUILD, d), os.path.join(root, d))
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    try:
+        r = subprocess.run([GAME, "--script", script, "--root", root, "--seed", str(seed)], capture_output=True,
+                           text=True, timeout=60, env=env, stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise CheckError(f"the walk played headless with seed {seed} did not end within 60 s") from None
+    except OSError as e:
+        raise CheckError(f"cannot run the game {GAME}: {e}") from None
+    if r.returncode != 0:
+        raise CheckError(f"the walk played headless with seed {seed} failed (status {r.returncode}):"
+                         f" {(r.stderr or r.stdout).strip()[-500:]}")
+    return [line.split()[1] for line in r.stdout.splitlines() if len(line.split()) >= 2], h.expected
+
+
+def choose_seed(work):
+    """The first seed (or SEED) whose walk, played headless, plays exactly the
+    sounds the walk expects: no fight, no step lost."""
+    folder = os.path.join(work, "headless")
+    os.makedirs(folder, exist_ok=True)
+    seeds = [int(os.environ["SEED"])] if os.environ.get("SEED") else SEEDS
+    for seed in seeds:
+        played, expected = walk_sounds(folder, seed)
+        if played == expected:
+            return seed
+        if "oto09.wav" not in played:
+            raise CheckError(f"the walk played headless with seed {seed} does not play what the check expects"
+                             f" (a fight aside): {' '.join(played)} instead of {' '.join(expected)}")
+    raise CheckError(f"every seed tried ({seeds[0]}..{seeds[-1]}) meets a fight in the walk played headless")
 
 
 def onset(rec, head, lo, hi):
@@ -220,9 +651,13 @@ def recorded_length(rec, at, tmpl, limit=None):
     return len(tmpl) / RATE, True, False
 
 
-def witness_gaps(s):
-    """The stretches (our clock, start and end) where the witness tone dropped out."""
-    tone = np.fromfile(s.raw + ".witness", dtype="<i2").astype(np.float64) / 32768.0
+def witness_gaps(seg):
+    """The stretches (our clock, start and end) where the witness tone dropped out
+    within one recording, between its first and its last sound. The recording
+    begins a second or two after parec starts (see analyse_segment); the tone's
+    first sound is taken as the moment its paplay started, which carries the same
+    start-up delay of paplay as the references."""
+    tone = np.fromfile(seg.witness_raw, dtype="<i2").astype(np.float64) / 32768.0
     blocks = len(tone) // BLOCK
     if blocks == 0:
         return []
@@ -236,75 +671,98 @@ def witness_gaps(s):
         if low and start is None:
             start = b
         elif not low and start is not None:
-            gaps.append((s.witness_t + start * BLOCK / RATE, s.witness_t + b * BLOCK / RATE))
+            gaps.append((seg.witness_play_t + (start - on[0]) * BLOCK / RATE,
+                         seg.witness_play_t + (b - on[0]) * BLOCK / RATE))
             start = None
     return gaps
 
 
-def analyse(s):
-    data = np.fromfile(s.raw, dtype="<i2").astype(np.float64) / 32768.0
-    files = {}
+class Templates(dict):
+    def __missing__(self, f):
+        self[f] = load(f)
+        return self[f]
 
-    def tmpl(f):
-        if f not in files:
-            files[f] = load(f)
-        return files[f]
 
-    def find(f, lo, hi):
-        """Where file f begins in [lo, hi) and how well 30 ms of its start fit."""
-        t = tmpl(f)
-        lead = int(np.argmax(np.abs(t) > 0.01)) + SKIP  # some files begin with a little silence
-        at, score = onset(data, t[lead:lead + HEAD], lo + lead, hi + lead)
-        return (None if at is None else at - lead), score
+TEMPLATES = Templates()
+
+
+def find(data, f, lo, hi):
+    """Where file f begins in [lo, hi) of a recording and how well 30 ms of its start fit."""
+    t = TEMPLATES[f]
+    lead = int(np.argmax(np.abs(t) > 0.01)) + SKIP  # some files begin with a little silence
+    at, score = onset(data, t[lead:lead + HEAD], lo + lead, hi + lead)
+    return (None if at is None else at - lead), score
+
+
+def analyse_segment(s, seg):
+    """The rows of one recording, or CheckError when it cannot be timed."""
+    data = np.fromfile(seg.raw, dtype="<i2").astype(np.float64) / 32768.0
+    events = [e for e in s.events if e[4] == seg.index]
 
     # The recording's clock against ours, from paplay: where each reference begins.
-    # The first reference is looked for from the recording's start.
+    # The recording's first sample comes later than parec's start, by a second or
+    # two on an idle sink (its first block), and a sound later than the paplay that
+    # plays it: each reference is first looked for in a wide window, and the median
+    # of those found gives the offset; then each is looked for close to it. A
+    # reference that is not found is left out.
+    refs = [(f, t) for kind, _, f, t, _ in events if kind == "paplay"]
+    rough = []
+    for f, t in refs:
+        at, score = find(data, f, int((t - seg.rec_t - 5.0) * RATE), int((t - seg.rec_t + 1.5) * RATE))
+        if at is not None and score >= HEARD:
+            rough.append(at / RATE - t)
     offsets, times = [], []
-    guess = None
-    for kind, label, f, t in s.events:
-        if kind != "paplay":
-            continue
-        if guess is None:
-            lo, hi = 0, int((t - s.rec_t + 2.0) * RATE)  # the recording starts a little after parec
-        else:
-            lo, hi = int((t + guess - 0.3) * RATE), int((t + guess + 1.0) * RATE)
-        at, score = find(f, lo, hi)
-        if at is None or score < HEARD:
-            continue
-        offsets.append(at / RATE - t)
-        times.append(t)
-        guess = float(np.median(offsets))
+    if rough:
+        guess = float(np.median(rough))
+        for f, t in refs:
+            at, score = find(data, f, int((t + guess - 0.3) * RATE), int((t + guess + 1.0) * RATE))
+            if at is not None and score >= HEARD:
+                offsets.append(at / RATE - t)
+                times.append(t)
+        guess = float(np.median(offsets)) if offsets else guess
     if not offsets:
-        return None, "no paplay reference was found in the recording: is the sink recorded?"
-    # References at the start and at the end: a straight line takes up any drift
-    # between the sound server's clock and ours.
-    fit = np.polyfit(times, offsets, 1) if max(times) - min(times) > 10 else [0.0, guess]
+        raise CheckError(f"no paplay reference was found in recording {seg.index} of attempt {s.attempt}"
+                         f" ({seg.raw}): the recorder did not record the sink")
+    # References before and after the walk: a straight line takes up any drift
+    # between the sound server's clock and ours. A reference far from the line
+    # (a paplay slow to start) is left out of it.
+    fit = [0.0, guess]
+    if max(times) - min(times) > 10:
+        fit = np.polyfit(times, offsets, 1)
+        near = [i for i, (o, t) in enumerate(zip(offsets, times)) if abs(o - np.polyval(fit, t)) < 0.05]
+        if len(near) >= 2 and max(times[i] for i in near) - min(times[i] for i in near) > 10:
+            fit = np.polyfit([times[i] for i in near], [offsets[i] for i in near], 1)
 
     def at_rec(t):
         return t + float(np.polyval(fit, t))
 
-    # A fight started in the cave spoils the walk: the battle's opening sound gives it away
-    # (the whole of it, as it may begin over the end of a step).
-    battle = tmpl("oto09.wav")
-    battle = battle[int(np.argmax(np.abs(battle) > 0.01)):]
-    at, score = onset(data, battle, int(at_rec(s.cave) * RATE), int((at_rec(s.cave_end) + 1.0) * RATE))
-    if at is not None and score > HEARD:
-        return None, "fight"
+    # A fight in the cave: the battle's opening sound gives it away (the whole of
+    # it, as it may begin over the end of a step).
+    fight = None
+    if s.cave is not None:
+        lo_t, hi_t = max(s.cave, seg.start), min(s.cave_end or seg.end, seg.end)
+        if hi_t > lo_t:
+            battle = TEMPLATES["oto09.wav"]
+            battle = battle[int(np.argmax(np.abs(battle) > 0.01)):]
+            at, score = onset(data, battle, int(at_rec(lo_t) * RATE), int((at_rec(hi_t) + 1.0) * RATE))
+            if at is not None and score > HEARD:
+                fight = at / RATE - float(np.polyval(fit, at / RATE))  # roughly, our clock
 
-    game = [e for e in s.events if e[0] == "game"]
+    game = [e for e in events if e[0] == "game"]
     rows = []
-    for i, (kind, label, f, t) in enumerate(s.events):
+    for kind, label, f, t, _ in events:
         lo = int((at_rec(t) - 0.05) * RATE)
         hi = int((at_rec(t) + 1.0) * RATE)
         limit = None
-        if kind == "game":
-            k = game.index((kind, label, f, t))
-            if k + 1 < len(game) and game[k + 1][2] == f:
-                nxt = int((at_rec(game[k + 1][3]) - 0.02) * RATE)
-                hi = min(hi, nxt)
-        at, score = find(f, lo, hi)
+        k = game.index((kind, label, f, t, seg.index)) if kind == "game" else None
+        if kind == "game" and k + 1 < len(game) and game[k + 1][2] == f:
+            hi = min(hi, int((at_rec(game[k + 1][3]) - 0.02) * RATE))
+        at, score = find(data, f, lo, hi)
         heard = at is not None and score >= HEARD
-        row = {"kind": kind, "label": label, "file": f, "filelen": len(tmpl(f)) / RATE, "heard": heard}
+        row = {"kind": kind, "label": label, "file": f, "t": t, "segment": seg.index,
+               "filelen": len(TEMPLATES[f]) / RATE, "heard": heard}
+        if seg.index > 0:
+            row["since_back"] = t - s.back
         if heard:
             row["delay"] = at / RATE - at_rec(t)
             if kind == "game" and f == "oto04.wav":
@@ -312,88 +770,282 @@ def analyse(s):
                 later = [g for g in game[k + 1:] if g[2] == f]
                 if later:
                     limit = int((later[0][3] - t) * RATE)
-            row["reclen"], row["whole"], row["cut"] = recorded_length(data, at, tmpl(f), limit)
+            row["reclen"], row["whole"], row["cut"] = recorded_length(data, at, TEMPLATES[f], limit)
         rows.append(row)
-    # A game sound that failed while the witness tone dropped out too tells of a
-    # stall of the machine, not of the game: the run is tried again. (The
-    # recorders start within a few ms of each other; the margin covers that.)
-    gaps = witness_gaps(s)
-    for r, (kind, label, f, t) in zip(rows, s.events):
-        failed = not r["heard"] or not r.get("whole", True) or r.get("delay", 0.0) > LATE
-        if kind == "game" and failed and any(a < t + r["filelen"] + 0.3 and b > t - 0.2 for a, b in gaps):
-            return None, "stall"
     residual = [o - float(np.polyval(fit, t)) for o, t in zip(offsets, times)]
-    spread = (min(residual), max(residual))
-    return (rows, spread), None
+    return rows, (min(residual), max(residual)), fight
 
 
-def report(rows, spread):
-    ok = True
-    print()
-    print(f"{'sound':32} {'file':11} {'file s':>7} {'recorded s':>10} {'delay ms':>9}  result")
+def judged(r):
+    """A game sound the check holds the game to (not those while the output reopens)."""
+    return r["kind"] == "game" and r.get("since_back", GRACE) >= GRACE
+
+
+def problems(r):
+    if not r["heard"]:
+        return ["not heard"]
+    out = []
+    if not r["whole"]:
+        out.append("broken")
+    if r["kind"] == "game" and r["delay"] > LATE:
+        out.append("late")
+    return out
+
+
+def analyse(s):
+    """(rows, spreads, broken, excused, fight): `broken` the judged game sounds that
+    failed, `excused` those of them that failed while the witness dropped out."""
+    rows, spreads, fights = [], [], []
+    gaps = []
+    for seg in s.segments:
+        r, spread, fight = analyse_segment(s, seg)
+        rows += r
+        spreads.append(spread)
+        if fight is not None:
+            fights.append(fight)
+        gaps += witness_gaps(seg)
+    broken, excused = [], []
     for r in rows:
-        name = r["label"]
-        if not r["heard"]:
-            verdict = "NOT HEARD"
-            print(f"{name:32} {r['file']:11} {r['filelen']:7.3f} {'-':>10} {'-':>9}  {verdict}")
-            ok = False
-            continue
-        delay_ms = r["delay"] * 1000
-        problems = []
-        if not r["whole"]:
-            problems.append("broken")
-        if r["kind"] == "game" and r["delay"] > LATE:
-            problems.append("late")
-        if r["kind"] == "game" and problems:
-            ok = False
-        verdict = ", ".join(problems) or ("ok (until the next step)" if r.get("cut") else "ok")
-        if r["kind"] == "paplay":
-            verdict = "reference" + (" (its start re-rendered by the server)" if problems else "")
-        print(f"{name:32} {r['file']:11} {r['filelen']:7.3f} {r['reclen']:10.3f} {delay_ms:+9.0f}  {verdict}")
+        p = problems(r)
+        if judged(r) and p:
+            broken.append(r)
+            # When it broke, on our clock: where it should have begun, where it
+            # began late, or where its recording left the file.
+            if "not heard" in p:
+                lo, hi = r["t"], r["t"] + LATE
+            elif "late" in p:
+                lo, hi = r["t"], r["t"] + r["delay"]
+            else:
+                lo = hi = r["t"] + r["delay"] + r["reclen"]
+            if any(a < hi + WITNESS_MARGIN and b > lo - WITNESS_MARGIN for a, b in gaps):
+                r["excused"] = True
+                excused.append(r)
+    return rows, spreads, broken, excused, fights, gaps
 
-    def steps(tag):
-        mine = [r for r in rows if r["label"].endswith(tag)]
-        return sum(r["heard"] for r in mine), len(mine)
 
-    print("delay: how much later than paplay of the same file a sound starts after its input;"
-          " on paplay rows, how far that reference lies from the line fitted through all of them")
+def report(s, rows, spreads):
     print()
+    print(f"{'sound':38} {'file':11} {'file s':>7} {'recorded s':>10} {'delay ms':>9}  result")
+    segment = 0
+    for r in rows:
+        if r["segment"] != segment:
+            segment = r["segment"]
+            print(f"{'-- the sound server is stopped and started again; recording ' + str(segment) + ' ':-<86}")
+        name = r["label"]
+        if "since_back" in r and r["kind"] == "game":
+            name += f" (+{r['since_back']:.1f} s)"
+        p = problems(r)
+        if r["kind"] == "paplay":
+            verdict = ("reference, not recorded: left out of the timing" if not r["heard"] else
+                       "reference" + (" (its start re-rendered by the server)" if p else ""))
+        elif not judged(r):
+            verdict = ("silent: the output is reopening (not judged)" if not r["heard"] else
+                       "heard" + (f" ({', '.join(p)}; not judged)" if p else ""))
+        else:
+            verdict = ", ".join(p).upper() if "not heard" in p else ", ".join(p)
+            verdict = verdict or ("ok (until the next step)" if r.get("cut") else "ok")
+            if r.get("excused"):
+                verdict += " (the witness dropped out too)"
+        if not r["heard"]:
+            print(f"{name:38} {r['file']:11} {r['filelen']:7.3f} {'-':>10} {'-':>9}  {verdict}")
+        else:
+            print(f"{name:38} {r['file']:11} {r['filelen']:7.3f} {r['reclen']:10.3f}"
+                  f" {r['delay'] * 1000:+9.0f}  {verdict}")
+    print("delay: how much later than paplay of the same file a sound starts after its input;"
+          " on paplay rows, how far that reference lies from the line fitted through the references"
+          " of its recording. (+N s): the input's time after the restarted server accepted connections.")
+    print()
+
+    def steps(rs):
+        return f"{sum(r['heard'] for r in rs)} of {len(rs)}"
+
     for tag in ("at 1/s", "at 3/s"):
-        h, n = steps(tag)
-        print(f"steps heard {tag}: {h} of {n}")
+        print(f"steps heard {tag}: {steps([r for r in rows if r['label'].endswith(tag)])}")
+    after = [r for r in rows if r["label"].endswith("after the restart")]
+    if after:
+        print(f"steps heard after the restart: {steps(after)}; from +{GRACE:.0f} s after the server's return:"
+              f" {steps([r for r in after if judged(r)])}")
+        first = next((i for i, r in enumerate(after) if all(x['heard'] for x in after[i:])), None)
+        if first is not None:
+            before = (f", the step before it (+{after[first - 1]['since_back']:.2f} s) not heard"
+                      if first > 0 else " (the first step after the restart)")
+            print(f"sound back after the restart: from the step at +{after[first]['since_back']:.2f} s{before}")
+        else:
+            print("sound back after the restart: never")
+    refs = [r for r in rows if r["kind"] == "paplay"]
+    lost = [r["label"] for r in refs if not r["heard"]]
+    print(f"references recorded: {steps(refs)}" + (f" (left out: {', '.join(lost)})" if lost else ""))
     lens = [f"{r['label']}: {r['reclen']:.3f} of {r['filelen']:.3f} s" for r in rows
             if r["kind"] == "game" and r["heard"] and not r["label"].startswith("step")]
     print("effects recorded:", "; ".join(lens))
-    delays = [r["delay"] * 1000 for r in rows if r["kind"] == "game" and r["heard"]]
+    delays = [r["delay"] * 1000 for r in rows if judged(r) and r["heard"]]
     if delays:
+        spread = (min(a for a, _ in spreads), max(b for _, b in spreads))
         print(f"delay against paplay: {min(delays):+.0f} to {max(delays):+.0f} ms, median {np.median(delays):+.0f} ms"
               f" (paplay references spread {spread[0] * 1000:+.0f} to {spread[1] * 1000:+.0f} ms)")
-    print("PASS" if ok else "FAIL")
-    return ok
+
+
+def names(rows):
+    """The broken sounds in words, by what went wrong; runs of steps as ranges
+    ("not heard: steps 5-14 after the restart, stairs (leaving the cave)")."""
+    by = {}
+    for r in rows:
+        by.setdefault(", ".join(problems(r)), []).append(r["label"])
+    return "; ".join(f"{p}: {', '.join(ranges(labels))}" for p, labels in by.items())
+
+
+def ranges(labels):
+    out, run = [], []   # run: consecutive steps of one walk, as (number, rest)
+
+    def flush():
+        if len(run) == 1:
+            out.append(f"step {run[0][0]} {run[0][1]}")
+        elif run:
+            out.append(f"steps {run[0][0]}-{run[-1][0]} {run[0][1]}")
+        run.clear()
+
+    for label in labels:
+        words = label.split(" ", 2)
+        if len(words) == 3 and words[0] == "step" and words[1].isdigit():
+            n, rest = int(words[1]), words[2]
+            if run and (rest != run[-1][1] or n != run[-1][0] + 1):
+                flush()
+            run.append((n, rest))
+        else:
+            flush()
+            out.append(label)
+    flush()
+    return out
+
+
+class Attempts:
+    """What the attempts so far say. An attempt in which a sound broke is played
+    again: a break that does not come back is one-off (a stall of the machine, of
+    the sound server or of the game's own audio thread: this check cannot tell
+    them apart, and says which it was only where the witness shows it). A sound
+    that broke in every attempt so far, from the second on, is a fault of the
+    game; so is an attempt limit reached without one whole attempt."""
+
+    def __init__(self, limit):
+        self.limit = limit
+        self.spoiled = {}   # attempt -> (the labels that broke in it, in walk order; all with the witness)
+
+    def spoil(self, attempt, labels, with_witness):
+        """Records a spoiled attempt; the final FAIL line once no attempt is left,
+        or once the same sounds broke in every attempt; otherwise None."""
+        self.spoiled[attempt] = (labels, with_witness)
+        if len(self.spoiled) >= self.limit or (len(self.spoiled) >= 2 and self.every()):
+            return self.final()
+        return None
+
+    def every(self):
+        first = next(iter(self.spoiled.values()))[0]
+        return [label for label in first if all(label in labels for labels, _ in self.spoiled.values())]
+
+    @staticmethod
+    def cause(with_witness):
+        return "the witness dropped out too" if with_witness else "the witness played on"
+
+    def history(self):
+        return "".join(f"; attempt {a}: {', '.join(ranges(labels))} broke ({self.cause(w)})"
+                       for a, (labels, w) in self.spoiled.items())
+
+    def final(self):
+        common = self.every()
+        per = "; ".join(f"attempt {a}: {', '.join(ranges(labels))} ({self.cause(w)})"
+                        for a, (labels, w) in self.spoiled.items())
+        if common:
+            return f"FAIL: {', '.join(ranges(common))} broke in every attempt ({per}): a fault of the game"
+        if all(w for _, w in self.spoiled.values()):
+            return (f"FAIL: every attempt was spoiled by a stall of the machine, each time another sound ({per}):"
+                    f" nothing could be judged")
+        return f"FAIL: no attempt played whole, each time another sound broke ({per})"
+
+
+def check(work):
+    global SEED
+    SEED = choose_seed(work)
+    print(f"seed {SEED}: the walk played headless with it meets no fight")
+    server = SoundServer(work)
+    server.start()
+    start_display(work)
+    attempts = Attempts(ATTEMPTS)
+    for attempt in range(1, ATTEMPTS + 1):
+        s = Session(attempt, work, server)
+        signal.alarm(ATTEMPT_DEADLINE)
+        try:
+            try:
+                s.start()
+                drive(s)
+            finally:
+                signal.alarm(0)
+                s.stop()
+                s.write_log()
+        except Deadline:
+            raise CheckError(f"attempt {attempt} did not end within {ATTEMPT_DEADLINE} s"
+                             f" (the last action: {s.last!r})") from None
+        rows, spreads, broken, excused, fights, gaps = analyse(s)
+        if fights:
+            # Two taps merged into one step by a stall of the game would change the walk.
+            if not any(b - a > 0.3 and a < s.cave_end and b > s.cave for a, b in gaps):
+                report(s, rows, spreads)
+                print(f"FAIL: a fight in the cave with seed {SEED}, though the same walk played headless meets"
+                      f" none: the window's walk went otherwise, or its draws differ from the script driver's")
+                return False
+            print(f"attempt {attempt}: a fight in the cave, and the witness tone dropped out for more than"
+                  f" 0.3 s there (a stall that merged two taps?); recording and event log: {s.folder}")
+            line = attempts.spoil(attempt, ["a fight"], True)
+        elif broken:
+            report(s, rows, spreads)
+            with_witness = len(excused) == len(broken)
+            print(f"attempt {attempt}: these broke ({Attempts.cause(with_witness)}): {names(broken)};"
+                  f" recording and event log: {s.folder}")
+            line = attempts.spoil(attempt, [r["label"] for r in broken], with_witness)
+        else:
+            report(s, rows, spreads)
+            print(f"PASS (attempt {attempt}, seed {SEED}){attempts.history()}")
+            return True
+        if line:
+            print(line)
+            return False
+        print(f"attempt {attempt}: starting again")
+    return False
 
 
 def main():
-    for attempt in range(1, ATTEMPTS + 1):
-        s = Session(attempt)
-        s.start()
-        try:
-            drive(s)
-        finally:
-            s.stop()
-        result, why = analyse(s)
-        if why == "fight":
-            print(f"attempt {attempt}: a random fight in the cave interrupted the walk; starting again")
-            continue
-        if why == "stall":
-            print(f"attempt {attempt}: a sound broke while the witness tone (paplay at the game's latency)"
-                  " dropped out as well, a stall of the machine; starting again")
-            continue
-        if result is None:
-            print("FAIL:", why)
-            return 1
-        return 0 if report(*result) else 1
-    print("FAIL: every attempt met a fight in the cave or a stall of the machine")
-    return 1
+    keep = os.environ.get("KEEP", "0") == "1"
+    work = tempfile.mkdtemp(prefix="cw-sound-check.")
+
+    def interrupt(sig, _frame):
+        raise Interrupted(signal.Signals(sig).name)
+
+    def deadline(_sig, _frame):
+        raise Deadline()
+
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, interrupt)
+    signal.signal(signal.SIGALRM, deadline)
+    status = 1
+    try:
+        status = 0 if check(work) else 1
+    except CheckError as e:
+        print(f"FAIL: {e}")
+    except Interrupted as e:
+        print(f"interrupted ({e}): stopping what the check started")
+        status = 130
+    except Exception:  # a fault of the check itself: said, and everything stopped all the same
+        traceback.print_exc()
+        print("FAIL: the check itself failed (above)")
+    finally:
+        signal.alarm(0)
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(sig, signal.SIG_IGN)  # the cleanup itself is not interrupted
+        PROCS.stop_all()
+        if keep:
+            print(f"kept: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    return status
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
 # With --sound-check it also installs what scripts/check-sound.sh uses: a sound
-# server of its own, its record and play tools, a key and pointer driver for
-# the window and a sound analyser.
+# server for its private use with its record and play tools, an X server
+# without a screen, a key and pointer driver for the window, and Python with
+# numpy for the analysis.
+# Runs as root or with sudo.
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -13,10 +15,9 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libasound2-dev
   libgtest-dev googletest
   fonts-noto-cjk
-  xvfb xauth
 )
 if [ "${1:-}" = "--sound-check" ]; then
-  packages+=(pulseaudio pulseaudio-utils xdotool sox python3 python3-numpy)
+  packages+=(pulseaudio pulseaudio-utils xvfb xdotool python3 python3-numpy)
 fi
 
 missing=()

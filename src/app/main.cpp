@@ -1,7 +1,11 @@
 // The game's entry point.
 //
-//   cryptwright [--root DIR]                          play
+//   cryptwright [--root DIR] [--seed N]               play
 //   cryptwright --script FILE [--root DIR] [--seed N] run a script headless
+//
+// --seed N fixes the random stream (the script driver's default is 1; the window
+// otherwise seeds from the clock): the same N and the same actions give the same
+// draws in both.
 
 #include "app/main_window.h"
 #include "driver/script_driver.h"
@@ -13,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,7 +25,7 @@ namespace {
 struct Options {
     QString root;
     QString script;
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;
     bool ok = true;
 };
 
@@ -53,20 +58,20 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const Options opt = parse(argc, argv);
     if (!opt.ok) {
-        std::cerr << "usage: cryptwright [--root DIR] [--script FILE [--seed N]]\n";
+        std::cerr << "usage: cryptwright [--root DIR] [--seed N] [--script FILE]\n";
         return 2;
     }
     if (!opt.script.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
-        return cw::runScript(opt.script, root, opt.seed, std::cout, std::cerr);
+        return cw::runScript(opt.script, root, opt.seed.value_or(1), std::cout, std::cerr);
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cryptwright"));
     const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
-    cw::MainWindow window(root, std::make_unique<cw::SdlSound>());
+    cw::MainWindow window(root, std::make_unique<cw::SdlSound>(), opt.seed);
     window.show();
     window.activateWindow();  // keys reach the game from the start, also without a window manager
     return app.exec();

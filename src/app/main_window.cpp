@@ -74,7 +74,8 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound) : sound_(std::move(sound)) {
+MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, std::optional<std::uint64_t> seed)
+    : random_(seed ? SystemRandom(*seed) : SystemRandom()), sound_(std::move(sound)) {
     setWindowTitle(QStringLiteral("Cryptwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
@@ -123,6 +124,12 @@ void MainWindow::tick() {
     }
     // A held, claimed button keeps sending drags, also while the pointer rests.
     if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
+    // The title has been presented: the sound's output opens right after this
+    // tick, before the next one.
+    if (!soundOpening_ && game_->ver(ScreenCode) != ScreenLoading) {
+        soundOpening_ = true;
+        QTimer::singleShot(0, this, [this] { sound_->open(); });
+    }
     timer_.start(20);
 }
 

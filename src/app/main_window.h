@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cw {
@@ -23,8 +24,12 @@ class NameDialog;
 
 class MainWindow : public QMainWindow, public Host {
 public:
-    // The window plays its sounds on `sound` (the game's: SdlSound).
-    MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound);
+    // The window plays its sounds on `sound` (the game's: SdlSound). It opens
+    // the sound's output once the title is on screen: the loading screen and
+    // the title show without waiting for the sound server, and the first sound
+    // needs a click on the title. With a `seed` its random stream is the one
+    // the script driver draws for that seed.
+    MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, std::optional<std::uint64_t> seed = {});
     ~MainWindow() override;
 
     Window1& game() { return *game_; }
@@ -57,6 +62,7 @@ private:
     Canvas1* canvas_ = nullptr;
     NameDialog* nameDialog_ = nullptr;
     QTimer timer_;
+    bool soundOpening_ = false;
     std::unique_ptr<Window1> game_;
     std::string lastFault_;
 };

@@ -1,12 +1,13 @@
 #include "platform/sdl_sound.h"
 
-#include "platform/files.h"
-
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace cw {
 
@@ -19,61 +20,282 @@ constexpr int Rate = 44100;
 constexpr int BufferFrames = 1024;
 constexpr int Players = 5;
 
+// A lost output is tried again at most this often.
+constexpr std::int64_t RetryMs = 1000;
+
+// The bounds of a sound file. The game's own sounds are 16-bit mono WAV files
+// at 44.1 kHz, under two seconds and 160 KB each; ten seconds of CD-quality
+// stereo still fit in the size bound. Within these bounds the decoding and the
+// conversion to the mixer's format take a few milliseconds, and the decoded
+// sound a couple of MB.
+constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
+constexpr std::uint32_t MinRate = 8000;
+constexpr std::uint32_t MaxRate = 192000;
+constexpr std::uint32_t MaxSeconds = 10;
+
+constexpr std::uint16_t FormatPcm = 1;
+constexpr std::uint16_t FormatFloat = 3;
+constexpr std::uint16_t FormatExtensible = 0xFFFE;
+
 bool validPlayer(int player) { return player >= 0 && player < Players; }
 
-// ALSA writes each failed look for a sound card to standard error; the
-// sound's own notice is the one line a machine without a device shows.
+std::int64_t steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// ALSA writes each failed look for a sound card to standard error; while the
+// output is being opened the sound's own notice is the one line a machine
+// without a device shows. Afterwards ALSA speaks again.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+std::uint16_t u16(const char* p) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
+}
+
+std::uint32_t u32(const char* p) { return u16(p) | static_cast<std::uint32_t>(u16(p + 2)) << 16; }
+
+void put16(QByteArray& out, std::uint16_t v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void put32(QByteArray& out, std::uint32_t v) {
+    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+// Walks the chunks of a RIFF/WAVE file and checks its samples against the
+// bounds before anything decodes them. On success, wav receives the same
+// samples as a plain WAV file (a 16-byte format chunk, then the data chunk of
+// whole frames), so the decoder sees exactly what was checked; otherwise the
+// result says why the file is refused.
+std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
+    const char* b = bytes.constData();
+    const qint64 size = bytes.size();
+    if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
+        return "not a RIFF/WAVE file";
+    const qint64 riff = u32(b + 4);
+    if (riff < 4 || riff > size - 8) return "its RIFF size is not the file's";
+    const qint64 end = 8 + riff;
+
+    const char* fmt = nullptr;
+    qint64 fmtSize = 0;
+    qint64 data = -1, dataSize = 0;
+    for (qint64 at = 12; at + 8 <= end;) {
+        const qint64 body = at + 8;
+        const qint64 chunk = u32(b + at + 4);
+        if (chunk > end - body) return "a chunk runs past the end of the file";
+        if (!fmt && std::memcmp(b + at, "fmt ", 4) == 0) {
+            fmt = b + body;
+            fmtSize = chunk;
+        } else if (data < 0 && std::memcmp(b + at, "data", 4) == 0) {
+            data = body;
+            dataSize = chunk;
+        }
+        at = body + chunk + (chunk & 1);
+    }
+    if (!fmt) return "no format chunk";
+    if (data < 0) return "no data chunk";
+    if (fmtSize < 16) return "a format chunk of " + std::to_string(fmtSize) + " bytes";
+
+    std::uint16_t format = u16(fmt);
+    const std::uint16_t channels = u16(fmt + 2);
+    const std::uint32_t rate = u32(fmt + 4);
+    const std::uint16_t blockAlign = u16(fmt + 12);
+    const std::uint16_t bits = u16(fmt + 14);
+    if (format == FormatExtensible) {
+        // The real format is the first two bytes of the sub-format's GUID.
+        if (fmtSize < 40 || u16(fmt + 16) < 22) return "an extensible format chunk that is too short";
+        format = u16(fmt + 24);
+    }
+    if (format != FormatPcm && format != FormatFloat) return "samples of format " + std::to_string(format) + ", not PCM";
+    if (channels < 1 || channels > 2) return std::to_string(channels) + " channels";
+    if (rate < MinRate || rate > MaxRate) return "a sample rate of " + std::to_string(rate) + " Hz";
+    const bool bitsOk = format == FormatFloat ? bits == 32 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!bitsOk) return std::to_string(bits) + "-bit samples";
+    const std::uint32_t frameBytes = channels * bits / 8u;
+    if (blockAlign != frameBytes) return "a block size that does not fit its samples";
+    const qint64 frames = dataSize / frameBytes;
+    if (frames == 0) return "no samples";
+    if (frames > qint64(MaxSeconds) * rate) return "longer than " + std::to_string(MaxSeconds) + " seconds";
+
+    const auto dataBytes = static_cast<std::uint32_t>(frames * frameBytes);
+    wav.clear();
+    wav.reserve(44 + qsizetype(dataBytes));
+    wav.append("RIFF", 4);
+    put32(wav, 36 + dataBytes);
+    wav.append("WAVEfmt ", 8);
+    put32(wav, 16);
+    put16(wav, format);
+    put16(wav, channels);
+    put32(wav, rate);
+    put32(wav, rate * frameBytes);
+    put16(wav, static_cast<std::uint16_t>(frameBytes));
+    put16(wav, bits);
+    wav.append("data", 4);
+    put32(wav, dataBytes);
+    wav.append(b + data, qsizetype(dataBytes));
+    return {};
+}
 
 }  // namespace
 
 SdlSound::SdlSound() : SdlSound(nullptr, std::cerr) {}
 
-SdlSound::SdlSound(const char* driver, std::ostream& notice) {
-    // Only the audio part of SDL: it must not take over the process's signals
-    // (Qt's event loop handles the window and quitting).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    snd_lib_error_set_handler(quietAlsa);
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) {
-            open_ = true;
-            Mix_AllocateChannels(Players);
-        } else {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-    }
-    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!open_) {
-        notice << "cryptwright: no audio output device found (" << SDL_GetError()
-               << "); the game runs without sound" << std::endl;
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    }
-}
+SdlSound::SdlSound(const char* driver, std::ostream& notice, Milliseconds clock)
+    : driver_(driver ? driver : ""), notice_(notice), clock_(clock ? std::move(clock) : steadyMilliseconds) {}
 
 SdlSound::~SdlSound() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk*& chunk : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
-        chunk = nullptr;
+    if (closing_.joinable()) closing_.join();
+    if (output_ == Output::Open) close();
+}
+
+void SdlSound::open() {
+    if (output_ != Output::NotYetOpened) return;
+    if (!tryOpen()) {
+        output_ = Output::Absent;
+        notice_ << "cryptwright: no audio output device found (" << SDL_GetError()
+                << "); the game runs without sound" << std::endl;
+        return;
     }
+    output_ = Output::Open;
+    for (int player = 0; player < Players; ++player) decode(player);
+}
+
+bool SdlSound::tryOpen() {
+    // Only the audio part of SDL: it must not take over the process's signals
+    // (Qt's event loop handles the window and quitting). Once an output has
+    // been opened, every later opening goes through the driver that opened
+    // it: a lost sound server is waited for, not replaced by another way out.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!driver_.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.c_str(), SDL_HINT_OVERRIDE);
+    snd_lib_error_set_handler(quietAlsa);
+    bool opened = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        opened = Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr,
+                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+        if (!opened) {
+            const std::string why = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_SetError("%s", why.c_str());
+        }
+    }
+    snd_lib_error_set_handler(nullptr);
+    if (!driver_.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened) {
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            const std::string why = SDL_GetError();
+            SDL_Quit();
+            SDL_SetError("%s", why.c_str());
+        }
+        return false;
+    }
+    Mix_AllocateChannels(Players);
+    if (driver_.empty()) {
+        if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+    }
+    return true;
+}
+
+void SdlSound::close() {
+    Mix_HaltChannel(-1);
+    for (int player = 0; player < Players; ++player) unload(player);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlSound::load(int player, const QString& file) {
-    if (!open_ || !validPlayer(player)) return;
-    // The channel lets go of the old sound before it is freed; a file that
-    // cannot be read (only a regular file is) or decoded leaves the player empty.
+bool SdlSound::lost() {
+    // SDL says a device is gone with an event; the mixer's is the only output
+    // device this process opens, and a device that still plays is not lost
+    // (an event left from the output before a reopening).
+    bool gone = false;
+    SDL_Event events[8];
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0) {
+        for (int i = 0; i < count; ++i) {
+            const SDL_AudioDeviceEvent& e = events[i].adevice;
+            if (e.type == SDL_AUDIODEVICEREMOVED && !e.iscapture && e.which != 0 &&
+                SDL_GetAudioDeviceStatus(e.which) == SDL_AUDIO_STOPPED)
+                gone = true;
+        }
+    }
+    return gone;
+}
+
+void SdlSound::keepOutput() {
+    if (output_ == Output::Open) {
+        if (!lost()) return;
+        notice_ << "cryptwright: the audio output was lost; the game opens it again when it comes back" << std::endl;
+        // Closing lets the dead output drain for two buffers (some 50 ms):
+        // not on the game's thread.
+        output_ = Output::Lost;
+        closed_ = false;
+        closing_ = std::thread([this] {
+            close();
+            closed_ = true;
+        });
+        lastTry_ = clock_() - RetryMs;  // the first try as soon as it is closed
+        return;
+    }
+    if (output_ != Output::Lost) return;
+    if (closing_.joinable()) {
+        if (!closed_) return;
+        closing_.join();
+    }
+    const std::int64_t now = clock_();
+    if (now - lastTry_ < RetryMs) return;
+    lastTry_ = now;
+    if (!tryOpen()) return;
+    output_ = Output::Open;
+    notice_ << "cryptwright: the audio output is open again" << std::endl;
+    for (int player = 0; player < Players; ++player) decode(player);
+}
+
+void SdlSound::unload(int player) {
+    // The channel lets go of the sound before it is freed.
     Mix_HaltChannel(player);
     if (chunks_[player]) Mix_FreeChunk(chunks_[player]);
     chunks_[player] = nullptr;
-    const std::optional<QByteArray> bytes = readRegularFile(file);
-    if (!bytes || bytes->isEmpty()) return;
-    chunks_[player] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
+}
+
+void SdlSound::refuse(const QString& file, const FileStamp& stamp, const std::string& why) {
+    refused_[file] = stamp;
+    notice_ << "cryptwright: " << file.toStdString() << ": the sound does not decode (" << why
+            << "); it plays nothing" << std::endl;
+}
+
+void SdlSound::decode(int player) {
+    unload(player);
+    const QString& file = files_[player];
+    if (file.isEmpty()) return;
+    // A file that cannot be read (only a regular file is) leaves the player
+    // empty without a word, as a missing one does. A version of a file that
+    // was refused is not looked into again: the stat tells it.
+    const std::optional<FileStamp> stamp = regularFileStamp(file);
+    if (!stamp) return;
+    const auto known = refused_.find(file);
+    if (known != refused_.end() && known->second == *stamp) return;
+    if (stamp->size > MaxFileBytes) return refuse(file, *stamp, "larger than 2 MiB");
+    FileStamp read;
+    const std::optional<QByteArray> bytes = readRegularFile(file, MaxFileBytes + 1, &read);
+    if (!bytes) return;
+    if (bytes->size() > MaxFileBytes) return refuse(file, read, "larger than 2 MiB");
+    QByteArray wav;
+    const std::string why = checkedWav(*bytes, wav);
+    if (!why.empty()) return refuse(file, read, why);
+    chunks_[player] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
+    if (!chunks_[player]) return refuse(file, read, SDL_GetError());
+    refused_.erase(file);
+}
+
+void SdlSound::load(int player, const QString& file) {
+    if (!validPlayer(player) || output_ == Output::Absent) return;
+    keepOutput();
+    files_[player] = file;
+    if (output_ == Output::Open) decode(player);
 }
 
 void SdlSound::play(int player, const QString& file, int volume) {
@@ -82,7 +304,9 @@ void SdlSound::play(int player, const QString& file, int volume) {
 }
 
 void SdlSound::replay(int player, int volume) {
-    if (!open_ || !validPlayer(player) || !chunks_[player]) return;
+    if (!validPlayer(player) || output_ == Output::Absent) return;
+    keepOutput();
+    if (output_ != Output::Open || !chunks_[player]) return;
     Mix_Volume(player, MIX_MAX_VOLUME * std::clamp(volume, 0, 200) / 200);
     Mix_PlayChannel(player, chunks_[player], 0);  // from the start, also when it is still sounding
 }

@@ -3,10 +3,18 @@
 // mixer made for games. Only this file's .cpp sees SDL; nothing above the
 // platform does.
 
+#include "platform/files.h"
 #include "platform/services.h"
 
+#include <QString>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <map>
+#include <string>
+#include <thread>
 
 struct Mix_Chunk;
 
@@ -14,27 +22,69 @@ namespace cw {
 
 // Player n is mixer channel n: it holds one sound, a new sound on it takes
 // the place of the old one and a replay restarts it from its beginning. The
-// loudness v of 0..200 is v/200 of the mixer's full volume. Without an audio
-// output the sound says so once, on the given stream, and then plays nothing.
+// loudness v of 0..200 is v/200 of the mixer's full volume.
+//
+// The output is opened by open(), not when the sound is made, so the window
+// shows its first frame without waiting for the sound server; what a player is
+// given before then is loaded at the opening. Without an audio output at the
+// opening the sound says so once, on the given stream, and then plays nothing
+// for the rest of the run. An output lost later (the sound server restarted or
+// went away) is closed off the game's thread (SDL lets a closing output drain
+// for two buffers) and opened again through the same SDL audio driver: one
+// try as soon as it is closed, then at most one a second, each made by a call
+// of the game (play, load, replay), so a game that makes no sound does no work
+// for it. The players keep their files across the reopening: the footstep the
+// game loaded once still plays after it.
+//
+// Only a RIFF/WAVE file of PCM samples within bounds is decoded (see
+// sdl_sound.cpp); anything else is a sound that does not decode, which leaves
+// its player empty and is said once per version of the file.
+//
 // One instance at a time: SDL's audio is one per process.
 class SdlSound : public SoundOutput {
 public:
-    // Opens the system's audio output; the notice goes to standard error.
+    // Milliseconds from some start; paces the tries to open a lost output again.
+    using Milliseconds = std::function<std::int64_t()>;
+
+    // The system's audio output (the driver SDL picks, which the
+    // SDL_AUDIODRIVER variable can name); notices go to standard error.
     SdlSound();
-    // Opens the output through the named SDL audio driver (nullptr: the one
-    // SDL picks, which the SDL_AUDIODRIVER variable can name).
-    SdlSound(const char* driver, std::ostream& notice);
+    // The output of the named SDL audio driver (nullptr: the one SDL picks),
+    // notices on the given stream, time from the given clock (nothing: the
+    // system's monotonic clock).
+    SdlSound(const char* driver, std::ostream& notice, Milliseconds clock = {});
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
+
+    // Opens the output; only the first call does something.
+    void open() override;
 
     void play(int player, const QString& file, int volume) override;
     void load(int player, const QString& file) override;
     void replay(int player, int volume) override;
 
 private:
-    bool open_ = false;
+    enum class Output { NotYetOpened, Open, Lost, Absent };
+
+    bool tryOpen();
+    void close();
+    bool lost();
+    void keepOutput();
+    void decode(int player);
+    void unload(int player);
+    void refuse(const QString& file, const FileStamp& stamp, const std::string& why);
+
+    std::string driver_;  // empty: the one SDL picks (until the first opening tells which)
+    std::ostream& notice_;
+    Milliseconds clock_;
+    Output output_ = Output::NotYetOpened;
+    std::int64_t lastTry_ = 0;
+    std::thread closing_;            // closes a lost output; nothing here touches SDL meanwhile
+    std::atomic<bool> closed_{false};
     std::array<Mix_Chunk*, 5> chunks_{};
+    std::array<QString, 5> files_{};  // what each player was given, decoded or not
+    std::map<QString, FileStamp> refused_;  // the version of each file that did not decode
 };
 
 }  // namespace cw

@@ -108,6 +108,10 @@ public:
     virtual void load(int player, const QString& file) = 0;
     // Rewinds and plays what the player holds; nothing when it holds nothing.
     virtual void replay(int player, int volume) = 0;
+    // Opens the output, for one that waits to be opened: the window calls it
+    // once its first frame is on screen. Until then nothing sounds; what a
+    // player was given by then is what it holds at the opening.
+    virtual void open() {}
 };
 
 }  // namespace cw

@@ -2,14 +2,22 @@
 #include "recording_host.h"
 #include "shell/sound.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace cw {
 namespace {
@@ -139,13 +147,14 @@ TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
     std::ostringstream notice;
     {
         SdlSound sound("no-such-driver", notice);
+        sound.open();
         const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
         sound.load(4, file);
         for (int player = 0; player < 3; ++player) {
             sound.play(player, file, 200);
             sound.replay(4, 200);
         }
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // no output: nothing can play
     }
     const std::string text = notice.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
@@ -155,6 +164,7 @@ TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
 TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
     std::ostringstream notice;
     SdlSound sound("dummy", notice);
+    sound.open();
     EXPECT_EQ(notice.str(), "");
     const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");  // 1.7 s: still sounding below
 
@@ -187,6 +197,260 @@ TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
     sound.replay(1, 200);
     EXPECT_EQ(Mix_Playing(1), 0);
     EXPECT_EQ(Mix_Playing(4), 1);
+}
+
+// Sound files as bytes, small enough to write in the test.
+QByteArray le16(unsigned v) {
+    const char bytes[] = {char(v & 0xFF), char(v >> 8 & 0xFF)};
+    return QByteArray(bytes, 2);
+}
+QByteArray le32(std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+QByteArray chunk(const char* id, const QByteArray& body, std::optional<std::uint32_t> declared = {}) {
+    QByteArray c = QByteArray(id, 4) + le32(declared.value_or(std::uint32_t(body.size()))) + body;
+    if (body.size() % 2) c.append('\0');
+    return c;
+}
+QByteArray riff(const QByteArray& chunks, std::optional<std::uint32_t> declared = {}, const char* kind = "WAVE") {
+    return "RIFF" + le32(declared.value_or(std::uint32_t(4 + chunks.size()))) + QByteArray(kind, 4) + chunks;
+}
+QByteArray fmt(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits) {
+    const unsigned block = channels * bits / 8;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(bits));
+}
+QByteArray wav(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits, int frames) {
+    return riff(fmt(format, channels, rate, bits) + chunk("data", QByteArray(frames * int(channels * bits / 8), '\1')));
+}
+
+struct SoundFile {
+    const char* what;
+    QByteArray bytes;
+    qint64 sparseSize = 0;  // the file is made this long without writing it
+    const char* why = "";   // what the notice says of it
+};
+
+void write(const QString& path, const SoundFile& f) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(out.write(f.bytes), f.bytes.size());
+    out.close();
+    if (f.sparseSize) {
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), f.sparseSize), 0);
+    }
+}
+
+double millisecondsOf(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::size_t linesWith(const std::ostringstream& notice, const std::string& part) {
+    std::istringstream lines(notice.str());
+    std::size_t n = 0;
+    for (std::string line; std::getline(lines, line);) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+// Only a RIFF/WAVE file of PCM samples within bounds (2 MiB, 8 to 192 kHz,
+// 10 seconds) is decoded; each of these is refused before anything decodes
+// it, quickly, whatever it declares, and said once per version of the file.
+TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion) {
+    QByteArray midi = "MThd" + QByteArray::fromHex("00000006000000010060") + "MTrk" +
+                      QByteArray::fromHex("0000000f00903c7f8fffff7f803c0000ff2f00");  // one note of hours
+    QByteArray mod = QByteArray(1080, '\0') + "M.K.";
+    const QByteArray good = wav(1, 1, 44100, 16, 441);
+    const QByteArray goodFmt = fmt(1, 1, 44100, 16);
+    const QByteArray samples = chunk("data", QByteArray(882, '\1'));
+    const SoundFile hostile[] = {
+        {"2 samples a second", wav(1, 1, 2, 16, 5000), 0, "a sample rate of 2 Hz"},
+        {"7999 samples a second", wav(1, 1, 7999, 16, 100), 0, "a sample rate of 7999 Hz"},
+        {"200000 samples a second", wav(1, 1, 200000, 16, 100), 0, "a sample rate of 200000 Hz"},
+        {"a MIDI file", midi, 0, "not a RIFF/WAVE file"},
+        {"a MIDI file in RIFF", riff(chunk("data", midi), {}, "RMID"), 0, "not a RIFF/WAVE file"},
+        {"a MOD file", mod, 0, "not a RIFF/WAVE file"},
+        {"a FLAC file", "fLaC" + QByteArray::fromHex("80000022100010000000000000000ac442f000000000") + QByteArray(16, '\0'), 0, "not a RIFF/WAVE file"},
+        {"an Ogg file", "OggS" + QByteArray(60, '\0'), 0, "not a RIFF/WAVE file"},
+        {"an MP3 file", "ID3" + QByteArray::fromHex("04000000000000") + QByteArray::fromHex("fffb9064") + QByteArray(413, '\0'), 0, "not a RIFF/WAVE file"},
+        {"an empty file", QByteArray(), 0, "not a RIFF/WAVE file"},
+        {"a RIFF header alone", QByteArray("RIFF"), 0, "not a RIFF/WAVE file"},
+        {"RIFF and data sizes of 4 GiB", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu), 0, "its RIFF size is not the file's"},
+        {"a data chunk longer than the file", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 100000)), 0, "a chunk runs past the end"},
+        {"a chunk running past the end", riff(chunk("LIST", QByteArray(10, 'x'), 5000) + goodFmt + samples), 0, "a chunk runs past the end"},
+        {"no format chunk", riff(samples), 0, "no format chunk"},
+        {"no data chunk", riff(goodFmt), 0, "no data chunk"},
+        {"an empty format chunk", riff(chunk("fmt ", QByteArray()) + samples), 0, "a format chunk of 0 bytes"},
+        {"a format chunk of 14 bytes", riff(chunk("fmt ", goodFmt.mid(8, 14)) + samples), 0, "a format chunk of 14 bytes"},
+        {"no channels", wav(1, 0, 44100, 16, 100), 0, "0 channels"},
+        {"six channels", wav(1, 6, 44100, 16, 100), 0, "6 channels"},
+        {"12-bit samples", wav(1, 1, 44100, 12, 100), 0, "12-bit samples"},
+        {"64-bit float samples", wav(3, 1, 44100, 64, 100), 0, "64-bit samples"},
+        {"ADPCM samples", wav(2, 1, 44100, 16, 100), 0, "samples of format 2"},
+        {"a block size that does not fit", riff(chunk("fmt ", le16(1) + le16(1) + le32(44100) + le32(88200) + le16(3) + le16(16)) + samples), 0, "a block size"},
+        {"no samples", wav(1, 1, 44100, 16, 0), 0, "no samples"},
+        {"11 seconds", riff(fmt(1, 1, 8000, 8) + "data" + le32(88000), 36 + 88000), 44 + 88000, "longer than 10 seconds"},
+        {"one byte past 2 MiB", riff(goodFmt + "data" + le32(2 * 1024 * 1024)), 2 * 1024 * 1024 + 1, "larger than 2 MiB"},
+        {"a 4 GiB file", riff(goodFmt + "data" + le32(0xFFFFFFD0u), 0xFFFFFFFFu), (qint64(1) << 32) + 16, "larger than 2 MiB"},
+    };
+    std::ostringstream notice;
+    SdlSound sound("dummy", notice);
+    sound.open();
+    QTemporaryDir dir;
+    const QString goodFile = dir.filePath("good.wav");
+    write(goodFile, {"good", good});
+    const QString file = dir.filePath("oto05.wav");
+    for (const SoundFile& f : hostile) {
+        SCOPED_TRACE(f.what);
+        write(file, f);
+        sound.play(0, goodFile, 200);
+        ASSERT_EQ(Mix_Playing(0), 1);
+        notice.str("");
+        // Twice, then once more after the file was touched: one line for each version.
+        for (int version = 0; version < 2; ++version) {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_LT(millisecondsOf([&] { sound.play(0, file, 200); }), 50.0);
+                EXPECT_EQ(Mix_Playing(0), 0);
+            }
+            EXPECT_EQ(linesWith(notice, file.toStdString() + ": the sound does not decode (" + f.why),
+                      std::size_t(version + 1))
+                << notice.str();
+            EXPECT_EQ(linesWith(notice, ""), std::size_t(version + 1)) << notice.str();
+            QFile touched(file);
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(10 + version),
+                                            QFileDevice::FileModificationTime));
+        }
+    }
+}
+
+// What the game ships and what a player may put in its place: each plays at
+// its full length.
+TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
+    std::ostringstream notice;
+    SdlSound sound("dummy", notice);
+    sound.open();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    const auto heardSeconds = [&](int player) {
+        const Mix_Chunk* chunk = Mix_GetChunk(player);
+        return chunk ? double(chunk->alen) / (channels * SDL_AUDIO_BITSIZE(format) / 8) / rate : 0.0;
+    };
+
+    QTemporaryDir dir;
+    QByteArray listThenFormat = riff(chunk("LIST", "INFOISFT" + le32(3) + "cw\0") + fmt(1, 1, 44100, 16) +
+                                     chunk("data", QByteArray(44100 * 2 + 1, '\1')) + chunk("junk", "x"));
+    QByteArray extensible = riff(chunk("fmt ", le16(0xFFFE) + le16(2) + le32(48000) + le32(48000 * 6) + le16(6) +
+                                                    le16(24) + le16(22) + le16(24) + le32(3) + le16(1) +
+                                                    QByteArray::fromHex("000000001000800000aa00389b71")) +
+                                 chunk("data", QByteArray(48000 * 6 / 2, '\1')));
+    const std::pair<SoundFile, double> others[] = {
+        {{"8-bit stereo at 22050 Hz", wav(1, 2, 22050, 8, 22050)}, 1.0},
+        {{"24-bit mono at 48 kHz", wav(1, 1, 48000, 24, 24000)}, 0.5},
+        {{"32-bit stereo at 192 kHz", wav(1, 2, 192000, 32, 19200)}, 0.1},
+        {{"float stereo at 96 kHz", wav(3, 2, 96000, 32, 48000)}, 0.5},
+        {{"8 kHz mono, ten seconds", wav(1, 1, 8000, 8, 80000)}, 10.0},
+        {{"an extensible format, 24-bit stereo", extensible}, 0.5},
+        {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
+    };
+    for (const auto& [f, seconds] : others) {
+        SCOPED_TRACE(f.what);
+        const QString file = dir.filePath("oto05.wav");
+        write(file, f);
+        EXPECT_LT(millisecondsOf([&] { sound.play(1, file, 200); }), 50.0);
+        EXPECT_EQ(Mix_Playing(1), 1);
+        EXPECT_NEAR(heardSeconds(1), seconds, 0.01);
+    }
+
+    const QDir shipped(QStringLiteral(CW_BUILD_DIR "/fdat/snd"));
+    const QStringList names = shipped.entryList({QStringLiteral("oto*.wav")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = shipped.filePath(name);
+        sound.play(2, file, 200);
+        EXPECT_EQ(Mix_Playing(2), 1);
+        EXPECT_NEAR(heardSeconds(2), double(QFileInfo(file).size() - 44) / 2 / 44100, 0.01);
+    }
+    EXPECT_EQ(notice.str(), "");
+}
+
+// SDL's disk driver writes the mix to a file: /dev/full takes no byte, so the
+// output is lost at its first write, as when the sound server goes away; a
+// file in a folder that does not exist cannot be opened, as while the server
+// is down; once the folder exists the output opens again.
+TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
+    QTemporaryDir dir;
+    const QString footstep = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav");
+    const QString mix = dir.filePath("server/mix.raw");
+    std::int64_t now = 0;
+    std::ostringstream notice;
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    SdlSound sound("disk", notice, [&] { return now; });
+    sound.load(4, footstep);  // given before the opening: held for it
+    sound.open();
+    EXPECT_EQ(notice.str(), "");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
+
+    // The loss is seen at a call of the game, which returns at once: the
+    // output closes on a thread of its own; the try made when it is closed fails.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (linesWith(notice, "lost") == 0 && std::chrono::steady_clock::now() < deadline) {
+        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 20.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+
+    // While it is down the game plays on, tries once a second, says nothing more.
+    for (; now < 4100; now += 100) {
+        EXPECT_LT(millisecondsOf([&] { sound.play(0, footstep, 200); }), 50.0);
+        sound.replay(4, 200);
+    }
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    // It comes back just after the try of the fourth second: the next try,
+    // a second after that one, opens it; none before.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
+    for (; now < 5000; now += 100) {
+        sound.replay(4, 200);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << now;
+    }
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Mix_Playing(4), 1);  // the footstep held since the first opening
+    EXPECT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
+    EXPECT_EQ(linesWith(notice, ""), 2u) << notice.str();
+
+    // And it is heard: the mix carries the step.
+    bool heard = false;
+    for (int i = 0; i < 200 && !heard; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QFile out(mix);
+        if (!out.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = out.readAll();
+        heard = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
+    }
+    EXPECT_TRUE(heard);
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Started without an output, the game stays silent for the rest of the run,
+// also when an output appears later.
+TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
+    QTemporaryDir dir;
+    std::int64_t now = 0;
+    std::ostringstream notice;
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("server/mix.raw")));
+    SdlSound sound("disk", notice, [&] { return now; });
+    sound.open();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
+    for (; now < 5000; now += 100) sound.play(0, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav"), 200);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
+    qunsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "app/main_window.h"
+#include "game/startup.h"
+#include "platform/doubles.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
@@ -78,6 +81,46 @@ TEST(MainWindow, ActivationDropsUnreadTapsAndKeepsHeldKeys) {
     activate(other);
     keys.latch();
     EXPECT_FALSE(keys.isDown(Key::Left));
+}
+
+// A window started with --seed N walks the stream the script driver draws for N,
+// from the draws of the open event on, so a walk found headless repeats in it.
+TEST(MainWindow, ASeededWindowDrawsTheScriptDriversStream) {
+    for (std::uint64_t seed : {1u, 7u, 4242u}) {
+        QTemporaryDir dir;
+        MainWindow win(dir.path(), std::make_unique<SilentSound>(), seed);
+
+        ScriptedRandom driverStream(seed);
+        Services s;
+        s.random = &driverStream;
+        Window1 headless(s, dir.path());
+        eventOpen(headless);
+        EXPECT_EQ(win.game().ddd(TipsPage), headless.ddd(TipsPage)) << seed;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(win.game().rnd(), headless.rnd()) << seed;
+    }
+}
+
+// The sound's output opens once the title is on screen, not before: the
+// loading screen does not wait for the sound server.
+TEST(MainWindow, OpensTheSoundOnceTheTitleIsShown) {
+    struct CountingSound : SilentSound {
+        int* opened;
+        explicit CountingSound(int* n) : opened(n) {}
+        void open() override { ++*opened; }
+    };
+    QTemporaryDir dir;
+    int opened = 0;
+    MainWindow win(dir.path(), std::make_unique<CountingSound>(&opened));
+    win.show();
+    const QDeadlineTimer deadline(10000);
+    while (win.game().ver(ScreenCode) == ScreenLoading && !deadline.hasExpired()) {
+        EXPECT_EQ(opened, 0);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_EQ(win.game().ver(ScreenCode), ScreenTitle);
+    const QDeadlineTimer ticks(200);
+    while (!ticks.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
