@@ -24,9 +24,9 @@ class NameDialog;
 class MainWindow : public QMainWindow, public Host {
 public:
     // The window plays its sounds on `sound` (the game's: SdlSound). It opens
-    // the sound's output once the title is on screen: the loading screen and
-    // the title show without waiting for the sound server, and the first sound
-    // needs a click on the title.
+    // the sound's output at the tick after the one that shows the title: the
+    // loading screen and the title show without waiting for the sound server,
+    // and the first sound needs a click on the title.
     MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound);
     ~MainWindow() override;
 
@@ -60,7 +60,8 @@ private:
     Canvas1* canvas_ = nullptr;
     NameDialog* nameDialog_ = nullptr;
     QTimer timer_;
-    bool soundOpening_ = false;
+    bool titleShown_ = false;
+    bool soundOpened_ = false;
     std::unique_ptr<Window1> game_;
     std::string lastFault_;
 };
