@@ -113,6 +113,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::tick() {
     timer_.stop();
+    // The title was presented at an earlier tick and the event loop has since
+    // handed it to the window system: now the sound's output opens.
+    if (!soundOpened_ && titleShown_) {
+        soundOpened_ = true;
+        sound_->open();
+    }
     try {
         timer1Action(*game_);
     } catch (const std::exception& e) {
@@ -122,14 +128,9 @@ void MainWindow::tick() {
         if (what != lastFault_) std::fprintf(stderr, "cryptwright: %s\n", what.c_str());
         lastFault_ = what;
     }
+    titleShown_ = game_->ver(ScreenCode) != ScreenLoading;
     // A held, claimed button keeps sending drags, also while the pointer rests.
     if (canvas_->held) canvas1MouseDrag(*game_, 0, 0);
-    // The title has been presented: the sound's output opens right after this
-    // tick, before the next one.
-    if (!soundOpening_ && game_->ver(ScreenCode) != ScreenLoading) {
-        soundOpening_ = true;
-        QTimer::singleShot(0, this, [this] { sound_->open(); });
-    }
     timer_.start(20);
 }
 

@@ -25,10 +25,10 @@ class NameDialog;
 class MainWindow : public QMainWindow, public Host {
 public:
     // The window plays its sounds on `sound` (the game's: SdlSound). It opens
-    // the sound's output once the title is on screen: the loading screen and
-    // the title show without waiting for the sound server, and the first sound
-    // needs a click on the title. With a `seed` its random stream is the one
-    // the script driver draws for that seed.
+    // the sound's output at the tick after the one that shows the title: the
+    // loading screen and the title show without waiting for the sound server,
+    // and the first sound needs a click on the title. With a `seed` its random
+    // stream is the one the script driver draws for that seed.
     MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, std::optional<std::uint64_t> seed = {});
     ~MainWindow() override;
 
@@ -62,7 +62,8 @@ private:
     Canvas1* canvas_ = nullptr;
     NameDialog* nameDialog_ = nullptr;
     QTimer timer_;
-    bool soundOpening_ = false;
+    bool titleShown_ = false;
+    bool soundOpened_ = false;
     std::unique_ptr<Window1> game_;
     std::string lastFault_;
 };

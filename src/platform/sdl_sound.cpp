@@ -109,7 +109,8 @@ std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
         if (fmtSize < 40 || u16(fmt + 16) < 22) return "an extensible format chunk that is too short";
         format = u16(fmt + 24);
     }
-    if (format != FormatPcm && format != FormatFloat) return "samples of format " + std::to_string(format) + ", not PCM";
+    if (format != FormatPcm && format != FormatFloat)
+        return "samples of format " + std::to_string(format) + ", not PCM";
     if (channels < 1 || channels > 2) return std::to_string(channels) + " channels";
     if (rate < MinRate || rate > MaxRate) return "a sample rate of " + std::to_string(rate) + " Hz";
     const bool bitsOk = format == FormatFloat ? bits == 32 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
