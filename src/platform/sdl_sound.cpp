@@ -24,14 +24,14 @@ constexpr int Players = 5;
 constexpr std::int64_t RetryMs = 1000;
 
 // The bounds of a sound file. The game's own sounds are 16-bit mono WAV files
-// at 44.1 kHz, under two seconds and 160 KB each; ten seconds of CD-quality
+// at 44.1 kHz, under two seconds and 160 KB each; four seconds of CD-quality
 // stereo still fit in the size bound. Within these bounds the decoding and the
-// conversion to the mixer's format take a few milliseconds, and the decoded
-// sound a couple of MB.
-constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
+// conversion to the mixer's format take a few milliseconds (the conversion of
+// an 8 kHz or a 192 kHz file costs most), and the decoded sound under 1 MB.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
 constexpr std::uint32_t MinRate = 8000;
 constexpr std::uint32_t MaxRate = 192000;
-constexpr std::uint32_t MaxSeconds = 10;
+constexpr std::uint32_t MaxSeconds = 4;
 
 constexpr std::uint16_t FormatPcm = 1;
 constexpr std::uint16_t FormatFloat = 3;
@@ -279,11 +279,11 @@ void SdlSound::decode(int player) {
     if (!stamp) return;
     const auto known = refused_.find(file);
     if (known != refused_.end() && known->second == *stamp) return;
-    if (stamp->size > MaxFileBytes) return refuse(file, *stamp, "larger than 2 MiB");
+    if (stamp->size > MaxFileBytes) return refuse(file, *stamp, "larger than 1 MiB");
     FileStamp read;
     const std::optional<QByteArray> bytes = readRegularFile(file, MaxFileBytes + 1, &read);
     if (!bytes) return;
-    if (bytes->size() > MaxFileBytes) return refuse(file, read, "larger than 2 MiB");
+    if (bytes->size() > MaxFileBytes) return refuse(file, read, "larger than 1 MiB");
     QByteArray wav;
     const std::string why = checkedWav(*bytes, wav);
     if (!why.empty()) return refuse(file, read, why);

@@ -251,8 +251,8 @@ std::size_t linesWith(const std::ostringstream& notice, const std::string& part)
     return n;
 }
 
-// Only a RIFF/WAVE file of PCM samples within bounds (2 MiB, 8 to 192 kHz,
-// 10 seconds) is decoded; each of these is refused before anything decodes
+// Only a RIFF/WAVE file of PCM samples within bounds (1 MiB, 8 to 192 kHz,
+// 4 seconds) is decoded; each of these is refused before anything decodes
 // it, quickly, whatever it declares, and said once per version of the file.
 TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion) {
     QByteArray midi = "MThd" + QByteArray::fromHex("00000006000000010060") + "MTrk" +
@@ -294,12 +294,12 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
         {"ADPCM samples", wav(2, 1, 44100, 16, 100), 0, "samples of format 2"},
         {"a block size that does not fit", riff(oddBlock + samples), 0, "a block size"},
         {"no samples", wav(1, 1, 44100, 16, 0), 0, "no samples"},
-        {"11 seconds", riff(fmt(1, 1, 8000, 8) + "data" + le32(88000), 36 + 88000),
-         44 + 88000, "longer than 10 seconds"},
-        {"one byte past 2 MiB", riff(goodFmt + "data" + le32(2 * 1024 * 1024)),
-         2 * 1024 * 1024 + 1, "larger than 2 MiB"},
+        {"5 seconds", riff(fmt(1, 1, 8000, 8) + "data" + le32(40000), 36 + 40000),
+         44 + 40000, "longer than 4 seconds"},
+        {"one byte past 1 MiB", riff(goodFmt + "data" + le32(1024 * 1024)),
+         1024 * 1024 + 1, "larger than 1 MiB"},
         {"a 4 GiB file", riff(goodFmt + "data" + le32(0xFFFFFFD0u), 0xFFFFFFFFu),
-         (qint64(1) << 32) + 16, "larger than 2 MiB"},
+         (qint64(1) << 32) + 16, "larger than 1 MiB"},
     };
     std::ostringstream notice;
     SdlSound sound("dummy", notice);
@@ -358,7 +358,7 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         {{"24-bit mono at 48 kHz", wav(1, 1, 48000, 24, 24000)}, 0.5},
         {{"32-bit stereo at 192 kHz", wav(1, 2, 192000, 32, 19200)}, 0.1},
         {{"float stereo at 96 kHz", wav(3, 2, 96000, 32, 48000)}, 0.5},
-        {{"8 kHz mono, ten seconds", wav(1, 1, 8000, 8, 80000)}, 10.0},
+        {{"8 kHz mono, four seconds", wav(1, 1, 8000, 8, 32000)}, 4.0},
         {{"an extensible format, 24-bit stereo", extensible}, 0.5},
         {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
     };
