@@ -7,6 +7,7 @@
 // otherwise seeds from the clock): the same N and the same actions give the same
 // draws in both.
 
+#include "app/auto_repeat.h"
 #include "app/main_window.h"
 #include "driver/script_driver.h"
 #include "platform/sdl_sound.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cryptwright"));
+    cw::askForDetectableAutoRepeat();  // a held key is one press however long it is held
     const QString root = opt.root.isEmpty() ? QCoreApplication::applicationDirPath() : opt.root;
     cw::MainWindow window(root, std::make_unique<cw::SdlSound>(), opt.seed);
     window.show();

@@ -75,18 +75,26 @@ void NameDialog::showForName() {
 
 void NameDialog::acceptName() {
     // The name exactly as typed; a refused one keeps the dialog open.
-    if (nameDialogAccept(game_, field_->text().toStdString())) hide();
+    if (nameDialogAccept(game_, field_->text().toStdString())) putAway();
 }
 
 void NameDialog::randomName() {
     nameDialogRandom(game_);
+    putAway();
+}
+
+void NameDialog::putAway() {
     hide();
+    // Without a window manager nobody else gives the keys back: the keyboard
+    // focus would stay where the dialog left it (on the screen's root window)
+    // and the game's keys would do nothing until the player clicked the window.
+    owner_->activateWindow();
 }
 
 void NameDialog::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
         nameDialogDismiss(game_);
-        hide();
+        putAway();
         event->ignore();
         return;
     }

@@ -35,6 +35,8 @@ protected:
 private:
     void acceptName();
     void randomName();
+    // Hides the dialog and makes the main window the active window again.
+    void putAway();
 
     QWidget* owner_;
     Window1& game_;

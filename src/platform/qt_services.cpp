@@ -36,8 +36,16 @@ bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
     Key k;
     if (!mapKey(e.key(), k)) return false;
     if (e.isAutoRepeat()) return true;
-    if (pressed) press(k);
-    else release(k);
+    std::uint64_t& releasedAt = releasedAt_[static_cast<std::size_t>(k)];
+    const std::uint64_t time = e.timestamp();
+    if (!pressed) {
+        releasedAt = time;
+        release(k);
+    } else if (time != 0 && time == releasedAt) {
+        holdAgain(k);  // a repeat the toolkit did not flag
+    } else {
+        press(k);
+    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/services.h"
 
 #include <QElapsedTimer>
+#include <array>
+#include <cstdint>
 #include <random>
 
 class QKeyEvent;
@@ -33,13 +35,21 @@ private:
 };
 
 // Feeds the keyboard state from the window's press and release events; the game
-// polls it. Auto-repeat is ignored; the window releases everything when it
-// loses activation.
+// polls it. Auto-repeat is ignored, whether or not the toolkit flags it: the X
+// server repeats a held key as a release and a press with one and the same
+// event time, which the toolkit flags only when it finds the press already
+// queued behind the release. The window releases everything when it loses
+// activation.
 class KeyTracker : public Keyboard {
 public:
     // Returns true when the event concerned one of the game's keys.
     bool handle(const QKeyEvent& e, bool pressed);
     static bool mapKey(int qtKey, Key& out);
+
+private:
+    // The event time of each key's last release; 0, as events made by the
+    // program itself carry, is no time.
+    std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> releasedAt_{};
 };
 
 // Sound off: the script driver and headless runs use it.

@@ -60,6 +60,13 @@ public:
         held_[index(k)] = false;
         released_[index(k)] = true;
     }
+    // The key let go by its last release is held again: the release was the
+    // window system's auto-repeat, not the player's. Unless a reading has seen
+    // the release, it never happened.
+    void holdAgain(Key k) {
+        held_[index(k)] = true;
+        released_[index(k)] = false;
+    }
     // Lets go of every key and forgets the presses no reading has seen yet.
     void releaseAll() {
         held_.fill(false);

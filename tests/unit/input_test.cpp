@@ -96,6 +96,17 @@ TEST_F(Input, KeyboardFocusHoldsUntilThePointerMovesInTheGamePane) {
     pointAt(100, 101);
     EXPECT_EQ(syswich(w, MouseGamePress), 0);
     EXPECT_EQ(w.sysd(KeyFocusMode), 0);
+
+    // A focus on row 0 is a focus like any other: a resting click activates
+    // it, not the row under the pointer.
+    mlhan(w, 11, 0, 0, 400, 600, 0, -1);  // row 1, over row 0 everywhere
+    w.sysd(KeyFocusMode) = 1;
+    w.sysd(KeyPointerX) = 100;
+    w.sysd(KeyPointerY) = 101;
+    w.sysd(FocusRow) = 0;
+    EXPECT_EQ(syswich(w, MouseGamePress), 0);
+    w.sysd(FocusRow) = -1;
+    EXPECT_EQ(syswich(w, MouseGamePress), 1);
 }
 
 TEST_F(Input, ContextualPressesAndMapPaneCodes) {

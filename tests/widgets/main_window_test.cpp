@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace cw {
 namespace {
 
@@ -82,6 +85,56 @@ TEST(MainWindow, ActivationDropsUnreadTapsAndKeepsHeldKeys) {
     activate(other);
     keys.latch();
     EXPECT_FALSE(keys.isDown(Key::Left));
+}
+
+// A held key acts once however long it is held. The X server repeats a held
+// key as a release and a press of one event time, which the toolkit leaves
+// unflagged when the press comes in a moment after the release; another server
+// repeats it as presses alone. A real second tap, however quick, acts again.
+TEST(MainWindow, AHeldKeyActsOnceAndEveryRealTapActs) {
+    QTemporaryDir dir;
+    MainWindow win(dir.path(), std::make_unique<SilentSound>());
+    Window1& w = win.game();
+    int actions = 0;
+    setActivationSink([&actions](Window1&, int) { ++actions; });
+    w.keycont(KeyDown) = 10;  // down activates a row
+    w.ddd(PadRow) = -1;
+    w.ddd(WindowInactive) = 0;
+
+    // P<time> press, R<time> release (unflagged, as the X server's repeats
+    // come when the toolkit misses them), r a flagged repeat pair, '.' a poll.
+    struct Case {
+        const char* events;
+        int actions;
+    };
+    const Case cases[] = {
+        {"P1000 . . R1500 P1500 . R1540 P1540 R1580 P1580 . r . R1620 P1620 . R2000 .", 1},
+        {"P1000 . P1500 . P1540 P1580 . R2000 .", 1},  // repeats as presses alone
+        {"P1000 . R1100 P1101 . . R1200 .", 2},        // let go and pressed again at once
+    };
+    const auto send = [&win](QEvent::Type type, ulong time, bool flagged) {
+        QKeyEvent event(type, Qt::Key_Down, Qt::NoModifier, QString(), flagged);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&win, &event);
+    };
+    for (const Case& c : cases) {
+        actions = 0;
+        w.sysd(HeldKeyClass) = -1;
+        std::istringstream events(c.events);
+        for (std::string e; events >> e;) {
+            if (e == ".") {
+                readKeys(w);
+                btakey(w);
+            } else if (e == "r") {
+                send(QEvent::KeyRelease, 0, true);
+                send(QEvent::KeyPress, 0, true);
+            } else {
+                send(e[0] == 'P' ? QEvent::KeyPress : QEvent::KeyRelease, std::stoul(e.substr(1)), false);
+            }
+        }
+        EXPECT_EQ(actions, c.actions) << c.events;
+    }
+    setActivationSink({});
 }
 
 // A window started with --seed N walks the stream the script driver draws for N,

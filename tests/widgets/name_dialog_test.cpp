@@ -6,12 +6,17 @@
 #include "controller/controller.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace cw {
 namespace {
@@ -142,6 +147,39 @@ TEST(NameDialog, TheCloseBoxHidesItAndTheNextShowingStartsAfresh) {
     EXPECT_EQ(first->field()->selectedText(), QStringLiteral("ハルモス"));
     EXPECT_EQ(s.w.ddd(LoopPaused), 1);
     EXPECT_EQ(first->geometry().topLeft(), s.win.geometry().topLeft() + QPoint(80, 200));
+}
+
+// Closing the dialog, by either button or by its close box, makes the main
+// window the active window again: the next key reaches the game, also where no
+// window manager gives the focus back.
+TEST(NameDialog, TheMainWindowHasTheKeysAgainWhenTheDialogCloses) {
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    const std::function<void(Shown&)> ways[] = {
+        [](Shown& s) { s.key(s.dialog()->field(), Qt::Key_Return); },
+        [](Shown& s) { s.dialog()->randomButton()->click(); },
+        [](Shown& s) { s.dialog()->close(); },
+    };
+    for (std::size_t i = 0; i < std::size(ways); ++i) {
+        Shown s;
+        s.dialog()->field()->setText(QStringLiteral("アルス"));
+        ASSERT_TRUE(waitFor([&s] { return s.dialog()->isActiveWindow(); })) << i;
+        EXPECT_EQ(s.w.ddd(WindowInactive), 1) << i;
+        ways[i](s);
+        ASSERT_FALSE(s.dialog()->isVisible()) << i;
+        EXPECT_TRUE(waitFor([&s] { return s.win.isActiveWindow(); })) << i;
+        EXPECT_EQ(s.w.ddd(WindowInactive), 0) << i;
+
+        // A key as the window system delivers it: to the window that has the focus.
+        QWindow* focus = QGuiApplication::focusWindow();
+        ASSERT_NE(focus, nullptr) << i;
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(focus, &down);
+        s.w.keyboard().latch();
+        EXPECT_TRUE(s.w.keyboard().isDown(Key::Down)) << i;
+    }
 }
 
 }  // namespace
