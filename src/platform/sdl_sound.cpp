@@ -65,38 +65,43 @@ void put32(QByteArray& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
-// Walks the chunks of a RIFF/WAVE file and checks its samples against the
-// bounds before anything decodes them. On success, wav receives the same
-// samples as a plain WAV file (a 16-byte format chunk, then the data chunk of
-// whole frames), so the decoder sees exactly what was checked; otherwise the
-// result says why the file is refused.
-std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
-    const char* b = bytes.constData();
-    const qint64 size = bytes.size();
+}  // namespace
+
+// The header's size fields are taken as decoders take them: the RIFF chunk
+// ends at its declared size, or at the file's end when that size is 0, too
+// small to hold the form type, or past the file (a stream's all-ones, a file
+// cut short); each chunk holds what the file holds of its declared size (the
+// data chunk of a file cut short plays the whole frames there are), and a
+// chunk running past the end ends the walk. Only what the file is (no RIFF/
+// WAVE file of PCM or float samples) and its bounds refuse it.
+std::string checkedWav(std::span<const char> file, QByteArray& wav) {
+    const char* b = file.data();
+    const qint64 size = qint64(file.size());
     if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
         return "not a RIFF/WAVE file";
     const qint64 riff = u32(b + 4);
-    if (riff < 4 || riff > size - 8) return "its RIFF size is not the file's";
-    const qint64 end = 8 + riff;
+    const qint64 end = riff < 4 || riff > size - 8 ? size : 8 + riff;
 
     const char* fmt = nullptr;
     qint64 fmtSize = 0;
     qint64 data = -1, dataSize = 0;
+    bool cut = false;  // a chunk runs past the file's end
     for (qint64 at = 12; at + 8 <= end;) {
         const qint64 body = at + 8;
         const qint64 chunk = u32(b + at + 4);
-        if (chunk > end - body) return "a chunk runs past the end of the file";
+        const qint64 held = std::min(chunk, size - body);
         if (!fmt && std::memcmp(b + at, "fmt ", 4) == 0) {
             fmt = b + body;
-            fmtSize = chunk;
+            fmtSize = held;
         } else if (data < 0 && std::memcmp(b + at, "data", 4) == 0) {
             data = body;
-            dataSize = chunk;
+            dataSize = held;
         }
+        cut = held < chunk;
         at = body + chunk + (chunk & 1);
     }
-    if (!fmt) return "no format chunk";
-    if (data < 0) return "no data chunk";
+    if (!fmt) return cut ? "a chunk runs past the end of the file before the format chunk" : "no format chunk";
+    if (data < 0) return cut ? "a chunk runs past the end of the file before the data chunk" : "no data chunk";
     if (fmtSize < 16) return "a format chunk of " + std::to_string(fmtSize) + " bytes";
 
     std::uint16_t format = u16(fmt);
@@ -139,8 +144,6 @@ std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
     wav.append(b + data, qsizetype(dataBytes));
     return {};
 }
-
-}  // namespace
 
 SdlSound::SdlSound() : SdlSound(nullptr, std::cerr) {}
 
@@ -285,7 +288,7 @@ void SdlSound::decode(int player) {
     if (!bytes) return;
     if (bytes->size() > MaxFileBytes) return refuse(file, read, "larger than 1 MiB");
     QByteArray wav;
-    const std::string why = checkedWav(*bytes, wav);
+    const std::string why = checkedWav({bytes->constData(), std::size_t(bytes->size())}, wav);
     if (!why.empty()) return refuse(file, read, why);
     chunks_[player] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
     if (!chunks_[player]) return refuse(file, read, SDL_GetError());

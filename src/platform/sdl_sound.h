@@ -13,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -86,5 +87,12 @@ private:
     std::array<QString, 5> files_{};  // what each player was given, decoded or not
     std::map<QString, FileStamp> refused_;  // the version of each file that did not decode
 };
+
+// Checks the bytes of a sound file before anything decodes them (the bounds
+// and the rules are in sdl_sound.cpp). An empty result when the file plays,
+// wav then holding the same samples as a plain WAV file (a 16-byte format
+// chunk, then the data chunk of whole frames), so the decoder sees exactly
+// what was checked; otherwise why the file is refused.
+std::string checkedWav(std::span<const char> file, QByteArray& wav);
 
 }  // namespace cw

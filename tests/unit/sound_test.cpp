@@ -13,10 +13,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace cw {
@@ -276,10 +279,6 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
         {"an MP3 file", mp3, 0, "not a RIFF/WAVE file"},
         {"an empty file", QByteArray(), 0, "not a RIFF/WAVE file"},
         {"a RIFF header alone", QByteArray("RIFF"), 0, "not a RIFF/WAVE file"},
-        {"RIFF and data sizes of 4 GiB", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu),
-         0, "its RIFF size is not the file's"},
-        {"a data chunk longer than the file", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 100000)),
-         0, "a chunk runs past the end"},
         {"a chunk running past the end", riff(chunk("LIST", QByteArray(10, 'x'), 5000) + goodFmt + samples),
          0, "a chunk runs past the end"},
         {"no format chunk", riff(samples), 0, "no format chunk"},
@@ -332,6 +331,95 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
     }
 }
 
+// Samples in which no byte is 0: a chunk header read from them declares a
+// chunk longer than any file here.
+QByteArray samples(int n) {
+    QByteArray s(n, '\0');
+    for (int i = 0; i < n; ++i) s[i] = char(1 + i % 251);
+    return s;
+}
+
+struct Checked {
+    std::string what;
+    QByteArray file;
+    int played = -1;      // the bytes of samples that play, from the first; -1: refused
+    std::string why = {};  // why it is refused
+};
+
+// The size fields of a header as decoders take them, and the exact edges of
+// the check. Each file is checked from a heap block of exactly its size, so
+// the sanitizers see any read past its end.
+TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
+    const QByteArray mono = fmt(1, 1, 44100, 16), stereo = fmt(1, 2, 44100, 16);
+    const QByteArray pcm = samples(400);             // 100 stereo frames
+    const QByteArray plain = stereo + chunk("data", pcm);
+    const std::uint32_t riffSize = 4 + plain.size();  // the file's size less 8
+    std::vector<Checked> cases = {
+        {"a tool writing to a pipe, mono", riff(mono + chunk("data", pcm, 0x7FFFF000u), 0x7FFFF024u), 400},
+        {"a tool writing to a pipe, stereo", riff(stereo + chunk("data", pcm, 0x7FFFF000u), 0x7FFFF024u), 400},
+        {"RIFF and data sizes all ones", riff(stereo + chunk("data", pcm, 0xFFFFFFFFu), 0xFFFFFFFFu), 400},
+        {"a RIFF size of 0", riff(plain, 0), 400},
+        {"a RIFF size too small for the form type", riff(plain, 2), 400},
+        {"a RIFF size of the file's size", riff(plain, riffSize + 8), 400},
+        {"a RIFF size one byte short of the data's end", riff(plain, riffSize - 1), 400},
+        {"a data size of 0x7FFFF000", riff(stereo + chunk("data", pcm, 0x7FFFF000u)), 400},
+        {"a file cut short inside a frame", riff(plain).chopped(3), 396},
+        {"an odd 8-bit data chunk without its pad byte at the end",
+         riff(fmt(1, 1, 8000, 8) + chunk("data", samples(101))).chopped(1), 101},
+        {"no format chunk before a chunk that runs past the end",
+         riff(chunk("LIST", samples(10), 11) + stereo + chunk("data", pcm)).left(12 + 8 + 10), -1,
+         "a chunk runs past the end of the file before the format chunk"},
+        {"no data chunk before a chunk that runs past the end", riff(stereo + chunk("LIST", samples(10), 11)).chopped(1),
+         -1, "a chunk runs past the end of the file before the data chunk"},
+    };
+    for (int k = -8; k <= 8; ++k) {
+        const std::string by = k < 0 ? std::to_string(-k) + " short of the file's end"
+                                     : std::to_string(k) + " past the file's end";
+        cases.push_back({"a RIFF size " + by, riff(plain, riffSize + k), 400});
+        cases.push_back({"a data size " + by, riff(stereo + chunk("data", pcm, 400 + k)), std::min(400, 400 + k) / 4 * 4});
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const std::string by = " " + std::to_string(k) + " bytes too long at the end";
+        cases.push_back({"a list chunk" + by, riff(plain + "LIST" + le32(10 + k) + samples(10)), 400});
+        cases.push_back({"a format chunk" + by, riff(chunk("data", pcm) + "fmt " + le32(16 + k) + stereo.mid(8)), 400});
+    }
+    // The extensible format names its samples 24 bytes into the chunk, in a
+    // chunk of 40 bytes; one of fewer at the file's end is refused.
+    const QByteArray extensible = le16(0xFFFE) + le16(2) + le32(48000) + le32(48000 * 6) + le16(6) + le16(24) +
+                                  le16(22) + le16(24) + le32(3) + le16(1) +
+                                  QByteArray::fromHex("000000001000800000aa00389b71");
+    const QByteArray samples24 = chunk("data", samples(600));  // 100 frames
+    cases.push_back({"an extensible format chunk of 40 bytes", riff(samples24 + chunk("fmt ", extensible)), 600});
+    for (int n = 18; n < 40; ++n) {
+        const std::string of = std::to_string(n) + " bytes at the end";
+        const char* why = "an extensible format chunk that is too short";
+        cases.push_back({"an extensible format chunk of " + of, riff(samples24 + "fmt " + le32(n) + extensible.left(n)),
+                         -1, why});
+        cases.push_back({"an extensible format chunk of 40 bytes cut to " + of,
+                         riff(samples24 + "fmt " + le32(40) + extensible.left(n)), -1, why});
+    }
+    // The length bound counts frames: 16-bit stereo around 4 seconds.
+    const int fourSeconds = 4 * 44100 * 4;
+    for (const auto& [bytes, played] : std::initializer_list<std::pair<int, int>>{
+             {44100 * 6, 44100 * 6}, {fourSeconds - 4, fourSeconds - 4}, {fourSeconds, fourSeconds},
+             {fourSeconds + 3, fourSeconds}, {fourSeconds + 4, -1}}) {
+        cases.push_back({"16-bit stereo, " + std::to_string(bytes) + " bytes", riff(stereo + chunk("data", samples(bytes))),
+                         played, played < 0 ? "longer than 4 seconds" : ""});
+    }
+
+    for (const Checked& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto exact = std::make_unique<char[]>(std::size_t(c.file.size()));
+        std::memcpy(exact.get(), c.file.constData(), std::size_t(c.file.size()));
+        QByteArray wav;
+        const std::string why = checkedWav({exact.get(), std::size_t(c.file.size())}, wav);
+        EXPECT_EQ(why, c.why);
+        if (c.played < 0 || !why.empty()) continue;
+        EXPECT_EQ(wav.size(), 44 + c.played);
+        EXPECT_EQ(wav.mid(44), samples(c.played));
+    }
+}
+
 // What the game ships and what a player may put in its place: each plays at
 // its full length.
 TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
@@ -361,6 +449,10 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         {{"8 kHz mono, four seconds", wav(1, 1, 8000, 8, 32000)}, 4.0},
         {{"an extensible format, 24-bit stereo", extensible}, 0.5},
         {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
+        {{"RIFF and data sizes of 4 GiB, as a stream writes them",
+          riff(fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu)}, 0.5},
+        {{"a data chunk longer than the file", riff(fmt(1, 2, 44100, 16) + chunk("data", QByteArray(44100 * 4, '\1'), 1u << 30))},
+         1.0},
     };
     for (const auto& [f, seconds] : others) {
         SCOPED_TRACE(f.what);
