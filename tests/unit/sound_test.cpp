@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -14,8 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -146,11 +150,61 @@ TEST(Sound, ExactlyOneVolumeItemCarriesTheMark) {
 // names, so each path runs whatever the machine has: a driver that cannot be
 // opened stands for a machine without an audio device, SDL's dummy driver
 // (which plays into nothing) for one with a device.
+//
+// The output is opened on a thread of its own; a test sees its openings
+// through Openings: while held, each waits at its start, as one waiting for
+// a sound server that does not answer; and the test can wait until a number
+// of them have begun or are over (then SDL is the test's again).
+class Openings {
+public:
+    SdlSound::Opening opening() const {
+        return [s = state_](const std::function<void()>& open) {
+            {
+                std::unique_lock lock(s->m);
+                ++s->begun;
+                s->changed.notify_all();
+                s->changed.wait(lock, [&] { return !s->held; });
+            }
+            open();
+            std::lock_guard lock(s->m);
+            ++s->over;
+            s->changed.notify_all();
+        };
+    }
+    void hold(bool held) {
+        std::lock_guard lock(state_->m);
+        state_->held = held;
+        state_->changed.notify_all();
+    }
+    // Whether n openings have begun (are over) within a generous time.
+    bool begun(int n) const { return waitFor([&] { return state_->begun >= n; }); }
+    bool over(int n) const { return waitFor([&] { return state_->over >= n; }); }
+    int count() const {
+        std::lock_guard lock(state_->m);
+        return state_->begun;
+    }
+
+private:
+    struct State {
+        std::mutex m;
+        std::condition_variable changed;
+        int begun = 0, over = 0;
+        bool held = false;
+    };
+    bool waitFor(const std::function<bool()>& done) const {
+        std::unique_lock lock(state_->m);
+        return state_->changed.wait_for(lock, std::chrono::seconds(60), done);
+    }
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
     std::ostringstream notice;
     {
-        SdlSound sound("no-such-driver", notice);
+        Openings openings;
+        SdlSound sound("no-such-driver", notice, {}, openings.opening());
         sound.open();
+        ASSERT_TRUE(openings.over(1));
         const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
         sound.load(4, file);
         for (int player = 0; player < 3; ++player) {
@@ -166,8 +220,10 @@ TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
 
 TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     EXPECT_EQ(notice.str(), "");
     const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");  // 1.7 s: still sounding below
 
@@ -301,8 +357,10 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
          (qint64(1) << 32) + 16, "larger than 1 MiB"},
     };
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     QTemporaryDir dir;
     const QString goodFile = dir.filePath("good.wav");
     write(goodFile, {"good", good});
@@ -424,8 +482,10 @@ TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
 // its full length.
 TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
@@ -486,10 +546,12 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     const QString mix = dir.filePath("server/mix.raw");
     std::int64_t now = 0;
     std::ostringstream notice;
+    Openings openings;
     qputenv("SDL_DISKAUDIOFILE", "/dev/full");
-    SdlSound sound("disk", notice, [&] { return now; });
+    SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
     sound.load(4, footstep);  // given before the opening: held for it
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     EXPECT_EQ(notice.str(), "");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
 
@@ -501,17 +563,21 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && std::chrono::steady_clock::now() < deadline)
+    while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
+        sound.replay(4, 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(openings.over(2));
     sound.replay(4, 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 
     // While it is down the game plays on, tries once a second, says nothing more.
-    for (; now < 4100; now += 100) {
+    for (int tries = 2; now < 4100; now += 100) {
         EXPECT_LT(millisecondsOf([&] { sound.play(0, footstep, 200); }), 50.0);
         sound.replay(4, 200);
+        if (now > 0 && now % 1000 == 0) ASSERT_TRUE(openings.over(++tries)) << now;
     }
+    EXPECT_EQ(openings.count(), 6);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     // It comes back just after the try of the fourth second: the next try,
     // a second after that one, opens it; none before.
@@ -521,6 +587,8 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
         EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << now;
     }
     sound.replay(4, 200);
+    ASSERT_TRUE(openings.over(7));
+    sound.replay(4, 200);  // the first call after the try sees the output open
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(Mix_Playing(4), 1);  // the footstep held since the first opening
     EXPECT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
@@ -539,6 +607,74 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     qunsetenv("SDL_DISKAUDIOFILE");
 }
 
+// The game never waits for the opening: while it waits for the sound server
+// (here: held), the game's calls return at once and play nothing; the players
+// keep what they are given, and once it is open what they hold plays.
+TEST(SdlSoundWithAudioOutput, TheGameDoesNotWaitForTheOpeningAndItsPlayersPlayOnceItIsOpen) {
+    const QString footstep = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav");
+    const QString effect = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
+    std::ostringstream notice;
+    Openings openings;
+    openings.hold(true);
+    SdlSound sound("dummy", notice, {}, openings.opening());
+    sound.load(4, footstep);
+    EXPECT_LT(millisecondsOf([&] { sound.open(); }), 50.0);
+    ASSERT_TRUE(openings.begun(1));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(millisecondsOf([&] { sound.play(1, effect, 200); }), 50.0);
+        EXPECT_LT(millisecondsOf([&] { sound.load(2, effect); }), 50.0);
+        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 50.0);
+    }
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // the opening waits before it asks SDL
+
+    openings.hold(false);
+    ASSERT_TRUE(openings.over(1));
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_EQ(Mix_Playing(1), 0);  // an effect played while it opened does not sound late
+    sound.replay(1, 200);
+    sound.replay(2, 200);
+    EXPECT_EQ(Mix_Playing(1) + Mix_Playing(2), 2);
+    EXPECT_EQ(openings.count(), 1);
+    EXPECT_EQ(notice.str(), "");
+}
+
+// An opening that does not end (a sound server that accepts the connection and
+// never answers) is said once after a few seconds; no other is started while it
+// waits, and quitting does not wait for it.
+TEST(SdlSoundWithAudioOutput, AnOpeningThatDoesNotEndIsSaidOnceAndQuittingDoesNotWaitForIt) {
+    const QString effect = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
+    std::int64_t now = 0;
+    std::ostringstream notice;
+    Openings openings;
+    openings.hold(true);
+    auto sound = std::make_unique<SdlSound>("dummy", notice, [&] { return now; }, openings.opening());
+    sound->open();
+    ASSERT_TRUE(openings.begun(1));
+    for (; now < 60000; now += 100) {
+        EXPECT_LT(millisecondsOf([&] { sound->play(0, effect, 200); }), 50.0);
+        sound->replay(0, 200);
+        if (now == 2000) EXPECT_EQ(notice.str(), "");
+    }
+    EXPECT_EQ(linesWith(notice, "the audio output does not answer"), 1u) << notice.str();
+    EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
+    EXPECT_EQ(openings.count(), 1);
+
+    // Were quitting to wait for the opening, this would let it go after a
+    // while: the test fails rather than hangs.
+    std::promise<void> quit;
+    std::thread rescue([&openings, quitted = quit.get_future()] {
+        if (quitted.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) openings.hold(false);
+    });
+    EXPECT_LT(millisecondsOf([&] { sound.reset(); }), 1000.0);
+    quit.set_value();
+    rescue.join();
+    // Let go afterwards, the opening of a sound that is gone asks SDL for nothing.
+    openings.hold(false);
+    ASSERT_TRUE(openings.over(1));
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+}
+
 // Started without an output, the game stays silent for the rest of the run,
 // also when an output appears later.
 TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
@@ -546,11 +682,14 @@ TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
     std::int64_t now = 0;
     std::ostringstream notice;
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("server/mix.raw")));
-    SdlSound sound("disk", notice, [&] { return now; });
+    Openings openings;
+    SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
     for (; now < 5000; now += 100) sound.play(0, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav"), 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(openings.count(), 1);
     EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
     qunsetenv("SDL_DISKAUDIOFILE");
 }
