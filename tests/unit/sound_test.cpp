@@ -607,6 +607,44 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     qunsetenv("SDL_DISKAUDIOFILE");
 }
 
+// A removal event of a closed output, come late, does not close the output
+// opened after it (SDL gives that one the same device number).
+TEST(SdlSoundWithAudioOutput, ALateRemovalOfAClosedOutputLeavesTheOutputOpenedAfterIt) {
+    QTemporaryDir dir;
+    std::ostringstream notice;
+    Openings openings;
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    SdlSound sound("disk", notice, {}, openings.opening());
+    sound.load(4, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav"));
+    sound.open();
+    ASSERT_TRUE(openings.over(1));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("mix.raw")));
+
+    // The output is lost at its first write; its removal as SDL sends it is
+    // kept, to be sent again later.
+    SDL_Event removal{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SDL_PeepEvents(&removal, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) < 1 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(removal.type, Uint32(SDL_AUDIODEVICEREMOVED));
+    while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
+        sound.replay(4, 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(openings.over(2));
+    sound.replay(4, 200);
+    ASSERT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
+
+    ASSERT_EQ(SDL_PushEvent(&removal), 1);
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_EQ(linesWith(notice, "lost"), 1u) << notice.str();
+    EXPECT_EQ(openings.count(), 2);
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
 // The game never waits for the opening: while it waits for the sound server
 // (here: held), the game's calls return at once and play nothing; the players
 // keep what they are given, and once it is open what they hold plays.
