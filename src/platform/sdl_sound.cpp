@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace cw {
@@ -28,6 +30,9 @@ constexpr std::int64_t RetryMs = 1000;
 // server opens an output in some tens of milliseconds, one starting up in a
 // second or so).
 constexpr std::int64_t WaitingMs = 3000;
+// Quitting waits this long at most for the output to close (it drains for
+// two buffers, some 50 ms).
+constexpr std::chrono::milliseconds QuitWait{500};
 
 // The bounds of a sound file. The game's own sounds are 16-bit mono WAV files
 // at 44.1 kHz, under two seconds and 160 KB each; four seconds of CD-quality
@@ -116,6 +121,14 @@ SDL_Thread* startThread(std::function<void()> task) {
         "cryptwright sound", owned.get());
     if (thread) owned.release();
     return thread;
+}
+
+// The SDL work of the sound's own threads, one at a time, also across
+// sounds: the opening of a new sound waits, on its thread, for an opening or
+// a closing that the sound before it left behind.
+std::mutex& threadWork() {
+    static auto* work = new std::mutex;  // never destroyed: a thread left behind may hold it at exit
+    return *work;
 }
 
 // Lets go of the sounds and closes the output, and SDL's audio with it.
@@ -212,15 +225,30 @@ std::string checkedWav(std::span<const char> file, QByteArray& wav) {
 
 // An opening or a closing of the output, on a thread of its own. The thread
 // shares it with the sound, and may outlive the sound: an opening left
-// waiting for a sound server when the game quits.
+// waiting for a sound server, or a closing held up by one, when the game quits.
 struct SdlSound::Job {
     bool opening = false;
-    std::atomic<bool> done{false};
     std::atomic<bool> abandoned{false};  // the sound is gone: ask SDL for nothing more
-    // An opening's outcome, written before done.
+    // An opening's outcome, written before it is over.
     bool opened = false;
     std::string driver;  // the driver that opened it
     std::string error;   // why it did not open
+
+    bool over() const { return done_; }
+    void end() {
+        std::lock_guard lock(m_);
+        done_ = true;
+        ended_.notify_all();
+    }
+    bool waitFor(std::chrono::milliseconds time) {
+        std::unique_lock lock(m_);
+        return ended_.wait_for(lock, time, [this] { return done_.load(); });
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::mutex m_;
+    std::condition_variable ended_;
 };
 
 SdlSound::SdlSound() : SdlSound(nullptr, std::cerr) {}
@@ -232,18 +260,26 @@ SdlSound::SdlSound(const char* driver, std::ostream& notice, Milliseconds clock,
       opening_(opening ? std::move(opening) : [](const std::function<void()>& open) { open(); }) {}
 
 SdlSound::~SdlSound() {
+    // Quitting does not wait for the sound server: an opening that waits for
+    // it, or a closing that it holds up for longer than a moment, is left to
+    // its thread, and nothing here touches the output then.
+    const auto leave = [this] {
+        job_->abandoned = true;
+        SDL_DetachThread(worker_);
+    };
     if (job_) {
-        if (job_->opening && !job_->done) {
-            // Quitting does not wait for the sound server; nothing here may
-            // touch the output, which the opening's thread may be opening.
-            job_->abandoned = true;
-            SDL_DetachThread(worker_);
+        if (!job_->over() && (job_->opening || !job_->waitFor(QuitWait))) {
+            leave();
             return;
         }
-        SDL_WaitThread(worker_, nullptr);  // a closing (of an output already lost), or an opening that is over
+        SDL_WaitThread(worker_, nullptr);
         if (job_->opening && job_->opened) output_ = Output::Open;
+        job_.reset();
     }
-    if (output_ == Output::Open) closeOutput(chunks_);
+    if (output_ != Output::Open) return;
+    startClosing();
+    if (job_->waitFor(QuitWait)) SDL_WaitThread(worker_, nullptr);
+    else leave();
 }
 
 void SdlSound::open() {
@@ -259,14 +295,15 @@ void SdlSound::startOpening() {
     job_ = job;
     worker_ = startThread([job, driver = driver_, opening = opening_] {
         opening([&] {
+            std::lock_guard lock(threadWork());
             if (!job->abandoned) job->opened = openOutput(driver, job->driver, job->error);
-            job->done = true;
+            job->end();
         });
-        job->done = true;
+        job->end();
     });
     if (!worker_) {
         job->error = SDL_GetError();
-        job->done = true;
+        job->end();
     }
 }
 
@@ -274,12 +311,13 @@ void SdlSound::startClosing() {
     auto job = std::make_shared<Job>();
     job_ = job;
     worker_ = startThread([job, chunks = chunks_] {
+        std::lock_guard lock(threadWork());
         closeOutput(chunks);
-        job->done = true;
+        job->end();
     });
     if (!worker_) {
         closeOutput(chunks_);
-        job->done = true;
+        job->end();
     }
     chunks_ = {};
 }
@@ -324,7 +362,7 @@ bool SdlSound::lost() {
 }
 
 void SdlSound::keepOutput() {
-    if (job_ && !job_->done) {
+    if (job_ && !job_->over()) {
         if (job_->opening && !saidWaiting_ && clock_() - lastTry_ >= WaitingMs) {
             saidWaiting_ = true;
             notice_ << "cryptwright: the audio output does not answer; the game plays on without sound until it does"
