@@ -10,7 +10,8 @@ a failure, an exception, Ctrl-C, SIGTERM, a timeout):
 - a private PulseAudio server (none of the system's or the user's configuration,
   no autospawn) with two null sinks at the rate of the game's files: one for the
   game and the paplay references, one for the witness tone;
-- a private X server (Xvfb) for the window;
+- a private X server (Xvfb) for the window, its screen in a file the check
+  reads to see the window answer;
 - parec on each sink's monitor, and the game itself, driven by one xdotool that
   runs each command line as it comes (an input's time is when its line is
   handed over, not a process start earlier).
@@ -18,11 +19,19 @@ Every external command has a timeout, the game is watched after every action
 (a game that exits or crashes fails the check at once, naming the step), and
 each attempt as a whole has a deadline.
 
-The walk (drive()) is a new game: the name dialog with a refused name, an
-adventurer, the party, a purchase, the storage, then the cave: eight steps at
-one a second, seven at three a second, then the sound server is stopped and
-started again, and the walk goes on at two steps a second and leaves by the
-stairs. The game is started with --seed N: its draws are made per action (a
+The walk (drive()) is a new game, started while the sound server is stopped
+(SIGSTOP: a server that accepts a connection and does not answer): the title
+must answer a click at once, and the server is continued (SIGCONT) after
+FROZEN_START seconds. Then the name dialog with a refused name, an adventurer,
+the party, a purchase, the storage, then the cave: eight steps at one a second,
+seven at three a second, then the sound server is ended and a new one started
+and stopped before the game tries to open its output on it: seven steps, each
+with a turn to the left and back, which the window must answer at once while
+the game waits for the server; the server is continued, and the walk goes on at
+two steps a second and leaves by the stairs. Last, the server is stopped once
+more and the game quit from its menu: it must end within QUIT_TIMEOUT. An input
+is answered when the window's part of the screen changes within ANSWER_TIMEOUT.
+The game is started with --seed N: its draws are made per action (a
 step rolls for a fight, start-up rolls the cave), never per tick, so the same
 actions draw the same numbers in the window as in the script driver. Before
 listening, the same walk (drive(), written as driver commands by Headless) is
@@ -33,15 +42,16 @@ walk went otherwise than the headless one.
 For every sound the game should play, the analysis finds where the file's
 waveform begins in the recording, how much of the file follows unbroken, and how
 late it began against paplay of the same file in the same recording. paplay
-references at the start, before the restart and at the end fit the recording's
-clock to ours, one recording per server run; a reference that was not recorded
-(a very short one can be lost while the server sets up its stream) is left out
-of the fit and noted in the table, not held against the game.
+references after the first stop, before the restart and at the end fit the
+recording's clock to ours, one recording per server run; a reference that was
+not recorded (a very short one can be lost while the server sets up its stream)
+is left out of the fit and noted in the table, not held against the game.
 
 Steps after the restart: the game must notice that its output is lost and open
-it again by itself. Steps that begin less than GRACE seconds after the server
-accepts connections again are shown but not judged; every later one must be
-heard like any other.
+it again by itself once the server answers. Sounds that begin less than GRACE
+seconds after the server answers again (it is continued) are shown but not
+judged; every later one must be heard like any other. The witness tone drops
+out while the server is stopped; those drop-outs speak for nothing.
 
 The witness: a stall of the machine long enough to starve a stream with as
 little buffered as the game's breaks a sound whatever the game does. So paplay
@@ -70,6 +80,7 @@ import os
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -98,8 +109,12 @@ ATTEMPT_DEADLINE = 300      # seconds: an attempt that takes longer is stopped
 COMMAND_TIMEOUT = 10        # seconds for any one short command (xdotool, pactl)
 WINDOW_TIMEOUT = 30         # seconds for the game's window to show
 SERVER_TIMEOUT = 15         # seconds for a server to accept connections
+FROZEN_START = 5.0          # seconds the sound server stays stopped at the game's start
+ANSWER_TIMEOUT = 2.0        # seconds for the window to answer an input while the server is stopped
+QUIT_TIMEOUT = 3.0          # seconds for the game to end after its quit while the server is stopped
 
 GAME, BUILD = sys.argv[1], sys.argv[2]
+SCREEN = None               # the file in which Xvfb keeps its screen
 SND = os.path.join(BUILD, "fdat", "snd")
 SINK = "cwcheck"
 WITNESS = SINK + "_witness"
@@ -150,6 +165,7 @@ class Processes:
             for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
                 try:
                     os.killpg(p.pid, sig)
+                    os.killpg(p.pid, signal.SIGCONT)  # a stopped process acts on SIGTERM once continued
                 except ProcessLookupError:
                     pass
                 try:
@@ -196,6 +212,7 @@ class SoundServer:
         self.work = work
         self.proc = None
         self.runs = 0
+        self.frozen = False
         d = os.path.join(work, "pulse")
         for sub in ("run", "home", "config"):
             os.makedirs(os.path.join(d, sub), exist_ok=True)
@@ -240,16 +257,31 @@ class SoundServer:
         if self.proc is not None:
             PROCS.stop(self.proc)
             self.proc = None
+        self.frozen = False
+
+    def freeze(self):
+        """Stops the server (SIGSTOP): it keeps its socket and connections and answers nothing."""
+        os.kill(self.proc.pid, signal.SIGSTOP)
+        self.frozen = True
+
+    def thaw(self):
+        if self.frozen and self.proc is not None and self.proc.poll() is None:
+            os.kill(self.proc.pid, signal.SIGCONT)
+        self.frozen = False
 
 
 def start_display(work):
-    """A private X server on a display number it picks free; sets DISPLAY."""
+    """A private X server on a display number it picks free, its screen in a file; sets DISPLAY."""
+    global SCREEN
     log_path = os.path.join(work, "xvfb.log")
+    screen_dir = os.path.join(work, "screen")
+    os.makedirs(screen_dir, exist_ok=True)
+    SCREEN = os.path.join(screen_dir, "Xvfb_screen0")
     r, w = os.pipe()
     try:
         with open(log_path, "w") as log:
-            proc = PROCS.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                               stdout=log, stderr=log, pass_fds=(w,))
+            proc = PROCS.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                "-fbdir", screen_dir], stdout=log, stderr=log, pass_fds=(w,))
         os.close(w)
         w = None
         got = b""
@@ -271,6 +303,32 @@ def start_display(work):
         os.close(r)
         if w is not None:
             os.close(w)
+
+
+def screen():
+    """What the display shows now: its pixels (rows of bytes), from the file in which
+    Xvfb keeps its screen (an XWD image); None when it cannot be read."""
+    try:
+        with open(SCREEN, "rb") as f:
+            data = f.read()
+        size, height, line, colours = (struct.unpack(">I", data[at:at + 4])[0] for at in (0, 20, 48, 76))
+        pixel = struct.unpack(">I", data[44:48])[0] // 8
+        rows = np.frombuffer(data, np.uint8, line * height, size + 12 * colours).reshape(height, line)
+        return rows, pixel
+    except (OSError, struct.error, ValueError):
+        return None
+
+
+def changed(before, after, pointer):
+    """Whether the screen changed away from the pointer (the X server draws the pointer
+    into the screen, and again whenever something is drawn under it)."""
+    if before is None or after is None:
+        return before is not after
+    (a, pixel), (b, _) = before, after
+    diff = a != b
+    x, y = pointer
+    diff[max(0, y - 32):max(0, y + 32), max(0, (x - 32) * pixel):max(0, (x + 32) * pixel)] = False
+    return bool(diff.any())
 
 
 def load(name):
@@ -327,7 +385,10 @@ class Session:
         self.players = []   # the paplay references still playing
         self.game = self.xdo = None
         self.last = "the start"
-        self.back = None    # when the restarted server accepted connections again
+        self.backs = {}     # recording -> when the server answered again (was continued)
+        self.freezes = []   # [stopped, continued]: the stretches in which the server was stopped
+        self.answers = []   # (what, seconds): how soon the window answered while the server was stopped
+        self.quit_after = None  # seconds from the quit to the game's end
         self.cave = self.cave_end = None
         self.t0 = self.now()
 
@@ -360,9 +421,24 @@ class Session:
         for p in (seg.rec, seg.witness, seg.witness_rec):
             PROCS.stop(p, grace=3.0)
 
+    def freeze(self):
+        self.server.freeze()
+        self.freezes.append([self.now(), None])
+
+    def thaw(self, judged=True, after=0.0):
+        """Continues the stopped server once it has been stopped `after` seconds;
+        judged: the game's sounds are judged from GRACE seconds after it on."""
+        if after:
+            self.pause(after - (self.now() - self.freezes[-1][0]))
+        self.server.thaw()
+        self.freezes[-1][1] = self.now()
+        if judged:
+            self.backs[len(self.segments) - 1] = self.freezes[-1][1]
+
     def start(self):
         self.record()
         time.sleep(1.0)
+        self.freeze()  # the game starts on a server that does not answer
         with open(self.game_log, "w") as log:
             self.game = PROCS.start([GAME, "--root", self.root, "--seed", str(SEED)], stdout=log, stderr=log)
         end = self.now() + WINDOW_TIMEOUT
@@ -379,9 +455,10 @@ class Session:
             time.sleep(0.2)
         if self.win is None:
             raise CheckError(f"the game's window did not show within {WINDOW_TIMEOUT} s: {tail(self.game_log)}")
-        geometry = run(["xdotool", "getwindowgeometry", "--shell", self.win])
-        height = int(dict(line.split("=") for line in geometry.split())["HEIGHT"])
-        self.top = height - 600  # the menu bar above the 800 x 600 canvas
+        geometry = dict(line.split("=") for line in run(["xdotool", "getwindowgeometry", "--shell", self.win]).split())
+        self.top = int(geometry["HEIGHT"]) - 600  # the menu bar above the 800 x 600 canvas
+        self.origin = int(geometry["X"]), int(geometry["Y"])
+        self.pointer = (0, 0)  # on the screen
         self.xdo_log = os.path.join(self.folder, "xdotool.log")
         with open(self.xdo_log, "w") as log:
             self.xdo = PROCS.start(["xdotool", "-"], stdin=subprocess.PIPE, stdout=log, stderr=log, text=True)
@@ -404,28 +481,79 @@ class Session:
                 return
             time.sleep(min(left, 0.05))
 
-    def act(self, command, what, wait, label, file):
+    def act(self, command, what, wait, label, file, probe=None):
         """Hands one command to xdotool, which runs each line as it comes (no
-        process start between the input's time and the input)."""
+        process start between the input's time and the input). While the sound
+        server is stopped, the window must answer the input at once: its screen
+        changes within ANSWER_TIMEOUT (probe=False: an input that changes nothing)."""
         self.check_game()
         self.last = label or what
         if self.xdo.poll() is not None:
             raise CheckError(f"xdotool exited (status {self.xdo.returncode}) before {what}: {tail(self.xdo_log)}")
         if label:
             self.events.append(("game", label, file, self.now(), len(self.segments) - 1))
+        probing = self.server.frozen if probe is None else probe
+        before = screen() if probing else None
+        if probing and before is None:
+            raise CheckError(f"cannot read the screen of the X server from {SCREEN}")
+        t = self.now()
         try:
             self.xdo.stdin.write(command + "\n")
             self.xdo.stdin.flush()
         except OSError:
             raise CheckError(f"xdotool stopped taking commands at {what}: {tail(self.xdo_log)}") from None
-        self.pause(wait)
+        if probing:
+            while not changed(before, screen(), self.pointer):
+                if self.now() - t > ANSWER_TIMEOUT:
+                    raise CheckError(f"the window did not answer {what} within {ANSWER_TIMEOUT:.0f} s while the sound"
+                                     f" server was stopped (attempt {self.attempt}): the game waits for the sound server")
+                self.check_game()
+                time.sleep(0.005)
+            self.answers.append((what, self.now() - t))
+        self.pause(wait - (self.now() - t))
 
     def click(self, x, y, wait=0.5, label=None, file=None):
-        self.act(f"mousemove --window {self.win} {x} {y + self.top} click 1", f"a click at {x},{y}", wait, label,
-                 file)
+        self.pointer = (self.origin[0] + x, self.origin[1] + self.top + y)
+        if self.server.frozen:  # the pointer first: the window is to answer the click, not the pointer's move
+            self.act(f"mousemove --window {self.win} {x} {y + self.top}", f"the pointer to {x},{y}", 0.3, None, None,
+                     probe=False)
+            self.act("click 1", f"a click at {x},{y}", wait, label, file)
+        else:
+            self.act(f"mousemove --window {self.win} {x} {y + self.top} click 1", f"a click at {x},{y}", wait, label,
+                     file)
 
-    def key(self, name, wait=0.5, label=None, file=None):
-        self.act(f"key {name}", f"the key {name}", wait, label, file)
+    def pointer_away(self):
+        """The pointer off the window, so that nothing of the game is drawn under it."""
+        self.pointer = (1016, 760)
+        self.act(f"mousemove {self.pointer[0]} {self.pointer[1]}", "the pointer off the window", 0.2, None, None,
+                 probe=False)
+
+    def quit(self):
+        """Stops the sound server and quits the game from its menu ("ファイル", "終了"):
+        the game must end within QUIT_TIMEOUT all the same."""
+        self.freeze()
+        try:
+            self.act(f"mousemove --window {self.win} 25 {self.top // 2} click 1", "the file menu", 0.6, None, None,
+                     probe=False)
+            self.last = "the quit"
+            t = self.now()
+            self.act(f"mousemove --window {self.win} 40 {self.top + 12} click 1", "the quit", 0, None, None,
+                     probe=False)
+            try:
+                self.game.wait(timeout=QUIT_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise CheckError(f"the game did not end within {QUIT_TIMEOUT:.0f} s of its quit from the menu while"
+                                 f" the sound server was stopped (attempt {self.attempt}): quitting waits for the"
+                                 f" sound server; its output: {tail(self.game_log)}") from None
+            self.quit_after = self.now() - t
+            if self.game.returncode != 0:
+                raise GameExited(f"the game quit with status {self.game.returncode} (attempt {self.attempt});"
+                                 f" its output: {tail(self.game_log)}")
+        finally:
+            self.thaw(judged=False)
+
+    def key(self, name, wait=0.5, label=None, file=None, probe=None):
+        self.act(f"key {name}", f"the key {name}", wait, label, file, probe)
 
     def type(self, text, wait=0.3):
         self.act(f"type --delay 30 {text}", f"typing {text}", wait, None, None)
@@ -439,17 +567,21 @@ class Session:
             self.pause(2.2 if f == "oto08.wav" else 1.4)
 
     def restart_server(self):
-        """Stops the sound server under the running game and starts it again; the
-        recorders and the witness follow it in a new segment."""
+        """Ends the sound server under the running game and starts a new one; the
+        recorders and the witness follow it in a new segment. The new server is
+        stopped before the game's next sound: the game notices its lost output
+        then, and its opening on the new server waits until thaw()."""
         self.stop_recording()
         self.server.stop()
         self.pause(0.5)
-        self.back = self.server.start()
+        self.server.start()
         self.record()
         self.pause(0.2)
+        self.freeze()
 
     def stop(self):
         """Stops the game, then the recorders (a moment later, for the last sound's tail)."""
+        self.server.thaw()
         if self.xdo is not None:
             try:
                 self.xdo.stdin.close()  # xdotool ends at the end of its input
@@ -470,16 +602,20 @@ class Session:
             for seg in self.segments:
                 f.write(f"recording {seg.index}: {seg.raw}, from {seg.rec_t - self.t0:.3f}"
                         f" to {(seg.end or seg.rec_t) - self.t0:.3f}, witness from {seg.witness_play_t - self.t0:.3f}\n")
-            if self.back is not None:
-                f.write(f"server back at {self.back - self.t0:.3f}\n")
+            for a, b in self.freezes:
+                f.write(f"server stopped from {a - self.t0:.3f} to {(b or a) - self.t0:.3f}\n")
+            for what, seconds in self.answers:
+                f.write(f"while stopped, the window answered {what} in {seconds * 1000:.0f} ms\n")
             for kind, label, file, t, seg in self.events:
                 f.write(f"{t - self.t0:9.3f}  rec{seg}  {kind:6}  {file:11}  {label}\n")
 
 
 def drive(s):
     """A new game: the name dialog, the tavern, the shop, the storage, then the cave."""
-    s.references(REFERENCES)
     s.click(300, 300)                                            # the title: the data-load menu
+    s.thaw(after=FROZEN_START)                                   # stopped since before the game started
+    s.pause(2.0)                                                 # the server catches up with the time it stood still
+    s.references(REFERENCES)
     s.click(350, 186, 2.2, "new game", "oto07.wav")              # "最初から始める"
     s.click(20, 53)                                              # the tavern
     s.click(60, 100, 1.0)                                        # a free card: the name dialog
@@ -511,10 +647,18 @@ def drive(s):
     s.pause(1.0)
     s.references(MID_REFERENCES)
     s.click(345, 345, 1.5)                                       # about-face: east again, one cell from the stairs
-    s.restart_server()
+    s.restart_server()                                           # a new server, stopped
+    s.pointer_away()
     for i in range(7):
-        s.key("Up", 0.5, f"step {i + 1} after the restart", "oto04.wav")
+        # The step is a sound of the game (the first one finds the output lost,
+        # the second tries to open it on the stopped server), but in a corridor
+        # may look like the cell before; a turn always changes the view.
+        s.key("Up", 0.3, f"step {i + 1} after the restart", "oto04.wav", probe=False)
+        s.key("Left", 0.3)
+        s.key("Right", 0.3)
+    s.thaw()
     s.click(345, 345, 1.5)                                       # about-face
+    s.pause(1.0)
     for i in range(7, 14):
         s.key("Up", 0.5, f"step {i + 1} after the restart", "oto04.wav")
     s.pause(1.0)
@@ -524,6 +668,7 @@ def drive(s):
     s.click(200, 300, 3.0)                                       # the return report
     s.references(REFERENCES)
     s.check_game()
+    s.quit()                                                     # while the server is stopped
 
 
 class Headless:
@@ -544,7 +689,7 @@ class Headless:
         self.expected += [file] if label else []
         self.pause(wait)
 
-    def key(self, name, wait=0.5, label=None, file=None):
+    def key(self, name, wait=0.5, label=None, file=None, probe=None):
         self.expected += [file] if label else []
         if name == "ctrl+a":
             self.typed = ""
@@ -563,6 +708,15 @@ class Headless:
 
     def restart_server(self):
         self.pause(1.0)
+
+    def thaw(self, after=0.0):
+        self.pause(1.0)
+
+    def pointer_away(self):
+        pass
+
+    def quit(self):
+        pass
 
     def now(self):
         return 0.0
@@ -761,8 +915,8 @@ def analyse_segment(s, seg):
         heard = at is not None and score >= HEARD
         row = {"kind": kind, "label": label, "file": f, "t": t, "segment": seg.index,
                "filelen": len(TEMPLATES[f]) / RATE, "heard": heard}
-        if seg.index > 0:
-            row["since_back"] = t - s.back
+        if seg.index in s.backs:
+            row["since_back"] = t - s.backs[seg.index]
         if heard:
             row["delay"] = at / RATE - at_rec(t)
             if kind == "game" and f == "oto04.wav":
@@ -803,7 +957,9 @@ def analyse(s):
         spreads.append(spread)
         if fight is not None:
             fights.append(fight)
-        gaps += witness_gaps(seg)
+        # The tone drops out while the check has the server stopped.
+        gaps += [(a, b) for a, b in witness_gaps(seg)
+                 if not any(a < (end or b) + 0.5 and b > start for start, end in s.freezes)]
     broken, excused = [], []
     for r in rows:
         p = problems(r)
@@ -830,10 +986,10 @@ def report(s, rows, spreads):
     for r in rows:
         if r["segment"] != segment:
             segment = r["segment"]
-            print(f"{'-- the sound server is stopped and started again; recording ' + str(segment) + ' ':-<86}")
+            print(f"{'-- the sound server is ended and a new one started (stopped at first); recording ' + str(segment) + ' ':-<86}")
         name = r["label"]
         if "since_back" in r and r["kind"] == "game":
-            name += f" (+{r['since_back']:.1f} s)"
+            name += f" ({r['since_back']:+.1f} s)"
         p = problems(r)
         if r["kind"] == "paplay":
             verdict = ("reference, not recorded: left out of the timing" if not r["heard"] else
@@ -853,7 +1009,7 @@ def report(s, rows, spreads):
                   f" {r['delay'] * 1000:+9.0f}  {verdict}")
     print("delay: how much later than paplay of the same file a sound starts after its input;"
           " on paplay rows, how far that reference lies from the line fitted through the references"
-          " of its recording. (+N s): the input's time after the restarted server accepted connections.")
+          " of its recording. (+N s): the input's time after the stopped server was continued.")
     print()
 
     def steps(rs):
@@ -867,9 +1023,9 @@ def report(s, rows, spreads):
               f" {steps([r for r in after if judged(r)])}")
         first = next((i for i, r in enumerate(after) if all(x['heard'] for x in after[i:])), None)
         if first is not None:
-            before = (f", the step before it (+{after[first - 1]['since_back']:.2f} s) not heard"
+            before = (f", the step before it ({after[first - 1]['since_back']:+.2f} s) not heard"
                       if first > 0 else " (the first step after the restart)")
-            print(f"sound back after the restart: from the step at +{after[first]['since_back']:.2f} s{before}")
+            print(f"sound back after the restart: from the step at {after[first]['since_back']:+.2f} s{before}")
         else:
             print("sound back after the restart: never")
     refs = [r for r in rows if r["kind"] == "paplay"]
@@ -883,6 +1039,12 @@ def report(s, rows, spreads):
         spread = (min(a for a, _ in spreads), max(b for _, b in spreads))
         print(f"delay against paplay: {min(delays):+.0f} to {max(delays):+.0f} ms, median {np.median(delays):+.0f} ms"
               f" (paplay references spread {spread[0] * 1000:+.0f} to {spread[1] * 1000:+.0f} ms)")
+    if s.answers:
+        ms = [a * 1000 for _, a in s.answers]
+        print(f"while the sound server was stopped, the window answered {len(ms)} inputs in {min(ms):.0f} to"
+              f" {max(ms):.0f} ms (median {np.median(ms):.0f} ms; the click on the title in {ms[0]:.0f} ms)")
+    if s.quit_after is not None:
+        print(f"quit from the menu while the sound server was stopped: the game ended {s.quit_after:.2f} s later")
 
 
 def names(rows):

@@ -4,9 +4,13 @@
 #include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace cw {
@@ -22,6 +26,13 @@ constexpr int Players = 5;
 
 // A lost output is tried again at most this often.
 constexpr std::int64_t RetryMs = 1000;
+// An opening that has not ended after this long is said to wait (a sound
+// server opens an output in some tens of milliseconds, one starting up in a
+// second or so).
+constexpr std::int64_t WaitingMs = 3000;
+// Quitting waits this long at most for the output to close (it drains for
+// two buffers, some 50 ms).
+constexpr std::chrono::milliseconds QuitWait{500};
 
 // The bounds of a sound file. The game's own sounds are 16-bit mono WAV files
 // at 44.1 kHz, under two seconds and 160 KB each; four seconds of CD-quality
@@ -65,38 +76,110 @@ void put32(QByteArray& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
-// Walks the chunks of a RIFF/WAVE file and checks its samples against the
-// bounds before anything decodes them. On success, wav receives the same
-// samples as a plain WAV file (a 16-byte format chunk, then the data chunk of
-// whole frames), so the decoder sees exactly what was checked; otherwise the
-// result says why the file is refused.
-std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
-    const char* b = bytes.constData();
-    const qint64 size = bytes.size();
+// Opens the output through the named driver (empty: the one SDL picks) and
+// says which driver opened it, or why none did.
+bool openOutput(const std::string& driver, std::string& opened, std::string& error) {
+    // Only the audio part of SDL: it must not take over the process's signals
+    // (Qt's event loop handles the window and quitting). Once an output has
+    // been opened, every later opening goes through the driver that opened
+    // it: a lost sound server is waited for, not replaced by another way out.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    snd_lib_error_set_handler(quietAlsa);
+    bool ok = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        ok = Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+        if (!ok) {
+            error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    } else {
+        error = SDL_GetError();
+    }
+    snd_lib_error_set_handler(nullptr);
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!ok) {
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        return false;
+    }
+    Mix_AllocateChannels(Players);
+    if (const char* name = SDL_GetCurrentAudioDriver()) opened = name;
+    return true;
+}
+
+// Starts task on a thread of SDL's making: SDL frees what it keeps for a
+// thread (its error text) when one of its own ends, and keeps it for good for
+// a thread of another making. Null when no thread could be made.
+SDL_Thread* startThread(std::function<void()> task) {
+    auto owned = std::make_unique<std::function<void()>>(std::move(task));
+    SDL_Thread* thread = SDL_CreateThread(
+        [](void* data) {
+            const std::unique_ptr<std::function<void()>> task(static_cast<std::function<void()>*>(data));
+            (*task)();
+            return 0;
+        },
+        "cryptwright sound", owned.get());
+    if (thread) owned.release();
+    return thread;
+}
+
+// The SDL work of the sound's own threads, one at a time, also across
+// sounds: the opening of a new sound waits, on its thread, for an opening or
+// a closing that the sound before it left behind.
+std::mutex& threadWork() {
+    static auto* work = new std::mutex;  // never destroyed: a thread left behind may hold it at exit
+    return *work;
+}
+
+// Lets go of the sounds and closes the output, and SDL's audio with it.
+void closeOutput(const std::array<Mix_Chunk*, Players>& chunks) {
+    Mix_HaltChannel(-1);  // the channels let go of the sounds before they are freed
+    for (Mix_Chunk* chunk : chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace
+
+// The header's size fields are taken as decoders take them: the RIFF chunk
+// ends at its declared size, or at the file's end when that size is 0, too
+// small to hold the form type, or past the file (a stream's all-ones, a file
+// cut short); each chunk holds what the file holds of its declared size (the
+// data chunk of a file cut short plays the whole frames there are), and a
+// chunk running past the end ends the walk. Only what the file is (no RIFF/
+// WAVE file of PCM or float samples) and its bounds refuse it.
+std::string checkedWav(std::span<const char> file, QByteArray& wav) {
+    const char* b = file.data();
+    const qint64 size = qint64(file.size());
     if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
         return "not a RIFF/WAVE file";
     const qint64 riff = u32(b + 4);
-    if (riff < 4 || riff > size - 8) return "its RIFF size is not the file's";
-    const qint64 end = 8 + riff;
+    const qint64 end = riff < 4 || riff > size - 8 ? size : 8 + riff;
 
     const char* fmt = nullptr;
     qint64 fmtSize = 0;
     qint64 data = -1, dataSize = 0;
+    bool cut = false;  // a chunk runs past the file's end
     for (qint64 at = 12; at + 8 <= end;) {
         const qint64 body = at + 8;
         const qint64 chunk = u32(b + at + 4);
-        if (chunk > end - body) return "a chunk runs past the end of the file";
+        const qint64 held = std::min(chunk, size - body);
         if (!fmt && std::memcmp(b + at, "fmt ", 4) == 0) {
             fmt = b + body;
-            fmtSize = chunk;
+            fmtSize = held;
         } else if (data < 0 && std::memcmp(b + at, "data", 4) == 0) {
             data = body;
-            dataSize = chunk;
+            dataSize = held;
         }
+        cut = held < chunk;
         at = body + chunk + (chunk & 1);
     }
-    if (!fmt) return "no format chunk";
-    if (data < 0) return "no data chunk";
+    if (!fmt) return cut ? "a chunk runs past the end of the file before the format chunk" : "no format chunk";
+    if (data < 0) return cut ? "a chunk runs past the end of the file before the data chunk" : "no data chunk";
     if (fmtSize < 16) return "a format chunk of " + std::to_string(fmtSize) + " bytes";
 
     std::uint16_t format = u16(fmt);
@@ -140,72 +223,124 @@ std::string checkedWav(const QByteArray& bytes, QByteArray& wav) {
     return {};
 }
 
-}  // namespace
+// An opening or a closing of the output, on a thread of its own. The thread
+// shares it with the sound, and may outlive the sound: an opening left
+// waiting for a sound server, or a closing held up by one, when the game quits.
+struct SdlSound::Job {
+    bool opening = false;
+    std::atomic<bool> abandoned{false};  // the sound is gone: ask SDL for nothing more
+    // An opening's outcome, written before it is over.
+    bool opened = false;
+    std::string driver;  // the driver that opened it
+    std::string error;   // why it did not open
+
+    bool over() const { return done_; }
+    void end() {
+        std::lock_guard lock(m_);
+        done_ = true;
+        ended_.notify_all();
+    }
+    bool waitFor(std::chrono::milliseconds time) {
+        std::unique_lock lock(m_);
+        return ended_.wait_for(lock, time, [this] { return done_.load(); });
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::mutex m_;
+    std::condition_variable ended_;
+};
 
 SdlSound::SdlSound() : SdlSound(nullptr, std::cerr) {}
 
-SdlSound::SdlSound(const char* driver, std::ostream& notice, Milliseconds clock)
-    : driver_(driver ? driver : ""), notice_(notice), clock_(clock ? std::move(clock) : steadyMilliseconds) {}
+SdlSound::SdlSound(const char* driver, std::ostream& notice, Milliseconds clock, Opening opening)
+    : driver_(driver ? driver : ""),
+      notice_(notice),
+      clock_(clock ? std::move(clock) : steadyMilliseconds),
+      opening_(opening ? std::move(opening) : [](const std::function<void()>& open) { open(); }) {}
 
 SdlSound::~SdlSound() {
-    if (closing_.joinable()) closing_.join();
-    if (output_ == Output::Open) close();
+    // Quitting does not wait for the sound server: an opening that waits for
+    // it, or a closing that it holds up for longer than a moment, is left to
+    // its thread, and nothing here touches the output then.
+    const auto leave = [this] {
+        job_->abandoned = true;
+        SDL_DetachThread(worker_);
+    };
+    if (job_) {
+        if (!job_->over() && (job_->opening || !job_->waitFor(QuitWait))) {
+            leave();
+            return;
+        }
+        SDL_WaitThread(worker_, nullptr);
+        if (job_->opening && job_->opened) output_ = Output::Open;
+        job_.reset();
+    }
+    if (output_ != Output::Open) return;
+    startClosing();
+    if (job_->waitFor(QuitWait)) SDL_WaitThread(worker_, nullptr);
+    else leave();
 }
 
 void SdlSound::open() {
     if (output_ != Output::NotYetOpened) return;
-    if (!tryOpen()) {
-        output_ = Output::Absent;
-        notice_ << "cryptwright: no audio output device found (" << SDL_GetError()
-                << "); the game runs without sound" << std::endl;
-        return;
+    output_ = Output::Opening;
+    startOpening();
+}
+
+void SdlSound::startOpening() {
+    lastTry_ = clock_();
+    auto job = std::make_shared<Job>();
+    job->opening = true;
+    job_ = job;
+    worker_ = startThread([job, driver = driver_, opening = opening_] {
+        opening([&] {
+            std::lock_guard lock(threadWork());
+            if (!job->abandoned) job->opened = openOutput(driver, job->driver, job->error);
+            job->end();
+        });
+        job->end();
+    });
+    if (!worker_) {
+        job->error = SDL_GetError();
+        job->end();
     }
+}
+
+void SdlSound::startClosing() {
+    auto job = std::make_shared<Job>();
+    job_ = job;
+    worker_ = startThread([job, chunks = chunks_] {
+        std::lock_guard lock(threadWork());
+        closeOutput(chunks);
+        job->end();
+    });
+    if (!worker_) {
+        closeOutput(chunks_);
+        job->end();
+    }
+    chunks_ = {};
+}
+
+void SdlSound::finishJob() {
+    SDL_WaitThread(worker_, nullptr);
+    worker_ = nullptr;
+    const std::shared_ptr<Job> job = std::move(job_);
+    if (!job->opening) return;
+    if (!job->opened) {
+        if (output_ == Output::Opening) {
+            output_ = Output::Absent;
+            notice_ << "cryptwright: no audio output device found (" << job->error
+                    << "); the game runs without sound" << std::endl;
+        }
+        return;  // a lost output is tried again
+    }
+    if (driver_.empty()) driver_ = job->driver;
+    if (output_ == Output::Lost) notice_ << "cryptwright: the audio output is open again" << std::endl;
+    else if (saidWaiting_) notice_ << "cryptwright: the audio output is open" << std::endl;
+    saidWaiting_ = false;
     output_ = Output::Open;
     for (int player = 0; player < Players; ++player) decode(player);
-}
-
-bool SdlSound::tryOpen() {
-    // Only the audio part of SDL: it must not take over the process's signals
-    // (Qt's event loop handles the window and quitting). Once an output has
-    // been opened, every later opening goes through the driver that opened
-    // it: a lost sound server is waited for, not replaced by another way out.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!driver_.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.c_str(), SDL_HINT_OVERRIDE);
-    snd_lib_error_set_handler(quietAlsa);
-    bool opened = false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        opened = Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr,
-                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
-        if (!opened) {
-            const std::string why = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            SDL_SetError("%s", why.c_str());
-        }
-    }
-    snd_lib_error_set_handler(nullptr);
-    if (!driver_.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!opened) {
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
-            const std::string why = SDL_GetError();
-            SDL_Quit();
-            SDL_SetError("%s", why.c_str());
-        }
-        return false;
-    }
-    Mix_AllocateChannels(Players);
-    if (driver_.empty()) {
-        if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
-    }
-    return true;
-}
-
-void SdlSound::close() {
-    Mix_HaltChannel(-1);
-    for (int player = 0; player < Players; ++player) unload(player);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool SdlSound::lost() {
@@ -227,32 +362,25 @@ bool SdlSound::lost() {
 }
 
 void SdlSound::keepOutput() {
+    if (job_ && !job_->over()) {
+        if (job_->opening && !saidWaiting_ && clock_() - lastTry_ >= WaitingMs) {
+            saidWaiting_ = true;
+            notice_ << "cryptwright: the audio output does not answer; the game plays on without sound until it does"
+                    << std::endl;
+        }
+        return;
+    }
+    if (job_) finishJob();
     if (output_ == Output::Open) {
         if (!lost()) return;
         notice_ << "cryptwright: the audio output was lost; the game opens it again when it comes back" << std::endl;
-        // Closing lets the dead output drain for two buffers (some 50 ms):
-        // not on the game's thread.
+        // Closing lets the dead output drain for two buffers (some 50 ms).
         output_ = Output::Lost;
-        closed_ = false;
-        closing_ = std::thread([this] {
-            close();
-            closed_ = true;
-        });
+        startClosing();
         lastTry_ = clock_() - RetryMs;  // the first try as soon as it is closed
         return;
     }
-    if (output_ != Output::Lost) return;
-    if (closing_.joinable()) {
-        if (!closed_) return;
-        closing_.join();
-    }
-    const std::int64_t now = clock_();
-    if (now - lastTry_ < RetryMs) return;
-    lastTry_ = now;
-    if (!tryOpen()) return;
-    output_ = Output::Open;
-    notice_ << "cryptwright: the audio output is open again" << std::endl;
-    for (int player = 0; player < Players; ++player) decode(player);
+    if (output_ == Output::Lost && clock_() - lastTry_ >= RetryMs) startOpening();
 }
 
 void SdlSound::unload(int player) {
@@ -285,7 +413,7 @@ void SdlSound::decode(int player) {
     if (!bytes) return;
     if (bytes->size() > MaxFileBytes) return refuse(file, read, "larger than 1 MiB");
     QByteArray wav;
-    const std::string why = checkedWav(*bytes, wav);
+    const std::string why = checkedWav({bytes->constData(), std::size_t(bytes->size())}, wav);
     if (!why.empty()) return refuse(file, read, why);
     chunks_[player] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
     if (!chunks_[player]) return refuse(file, read, SDL_GetError());

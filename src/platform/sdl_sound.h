@@ -8,15 +8,16 @@
 
 #include <QString>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
-#include <thread>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace cw {
 
@@ -24,20 +25,25 @@ namespace cw {
 // the place of the old one and a replay restarts it from its beginning. The
 // loudness v of 0..200 is v/200 of the mixer's full volume.
 //
-// The output is opened by open(), not when the sound is made, so the window
-// shows its first frame without waiting for the sound server; what a player is
-// given before then is loaded at the opening. Without an audio output at the
-// opening the sound says so once, on the given stream, and then plays nothing
-// for the rest of the run. An output lost later (the sound server restarted or
-// went away) is closed off the game's thread (SDL lets a closing output drain
-// for two buffers) and opened again through the same SDL audio driver: one
-// try as soon as it is closed, then at most one a second, each made by a call
-// of the game (play, load, replay), so a game that makes no sound does no work
-// for it. The players keep their files across the reopening: the footstep the
-// game loaded once still plays after it.
+// The game's thread never waits for the sound server. The output is opened
+// on a thread of its own, started by open() (not when the sound is made, so
+// the window shows its first frame first); the game's calls return at once
+// meanwhile and play nothing, and the players keep what they are given. The
+// first call after the opening has finished sees it and loads what the
+// players hold. An opening that is still waiting after a few seconds is said
+// once, on the given stream, and no other is started while it waits. Without
+// an audio output at the first opening the sound says so once and then plays
+// nothing for the rest of the run. An output lost later (the sound server
+// restarted or went away) is closed off the game's thread too (SDL lets a
+// closing output drain for two buffers) and opened again through the same
+// SDL audio driver: one try as soon as it is closed, then at most one a
+// second, each started by a call of the game (play, load, replay), so a game
+// that makes no sound does no work for it. The players keep their files
+// across the reopening: the footstep the game loaded once still plays after
+// it. While an opening or a closing runs, nothing else touches SDL.
 //
 // Only a RIFF/WAVE file of PCM samples within bounds is decoded (see
-// sdl_sound.cpp); anything else is a sound that does not decode, which leaves
+// checkedWav); anything else is a sound that does not decode, which leaves
 // its player empty and is said once per version of the file.
 //
 // One instance at a time: SDL's audio is one per process.
@@ -45,6 +51,11 @@ class SdlSound : public SoundOutput {
 public:
     // Milliseconds from some start; paces the tries to open a lost output again.
     using Milliseconds = std::function<std::int64_t()>;
+    // Runs on the opening's thread around each opening of the output and
+    // calls open, which asks SDL for it; the default does only that. A test
+    // holds an opening back with it, as a sound server that does not answer
+    // would, and sees when one is over.
+    using Opening = std::function<void(const std::function<void()>& open)>;
 
     // The system's audio output (the driver SDL picks, which the
     // SDL_AUDIODRIVER variable can name); notices go to standard error.
@@ -52,12 +63,14 @@ public:
     // The output of the named SDL audio driver (nullptr: the one SDL picks),
     // notices on the given stream, time from the given clock (nothing: the
     // system's monotonic clock).
-    SdlSound(const char* driver, std::ostream& notice, Milliseconds clock = {});
+    SdlSound(const char* driver, std::ostream& notice, Milliseconds clock = {}, Opening opening = {});
+    // Does not wait for an opening under way: its thread is left to end by
+    // itself, and asks SDL for nothing more.
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // Opens the output; only the first call does something.
+    // Starts opening the output; only the first call does something.
     void open() override;
 
     void play(int player, const QString& file, int volume) override;
@@ -65,12 +78,15 @@ public:
     void replay(int player, int volume) override;
 
 private:
-    enum class Output { NotYetOpened, Open, Lost, Absent };
+    enum class Output { NotYetOpened, Opening, Open, Lost, Absent };
+    using Chunks = std::array<Mix_Chunk*, 5>;
+    struct Job;
 
-    bool tryOpen();
-    void close();
-    bool lost();
     void keepOutput();
+    void startOpening();
+    void startClosing();
+    void finishJob();
+    bool lost();
     void decode(int player);
     void unload(int player);
     void refuse(const QString& file, const FileStamp& stamp, const std::string& why);
@@ -78,13 +94,22 @@ private:
     std::string driver_;  // empty: the one SDL picks (until the first opening tells which)
     std::ostream& notice_;
     Milliseconds clock_;
+    Opening opening_;
     Output output_ = Output::NotYetOpened;
-    std::int64_t lastTry_ = 0;
-    std::thread closing_;            // closes a lost output; nothing here touches SDL meanwhile
-    std::atomic<bool> closed_{false};
-    std::array<Mix_Chunk*, 5> chunks_{};
+    std::int64_t lastTry_ = 0;   // when the last opening started
+    bool saidWaiting_ = false;   // an opening was said to wait, and none has opened since
+    std::shared_ptr<Job> job_;   // the opening or closing under way on worker_
+    SDL_Thread* worker_ = nullptr;
+    Chunks chunks_{};
     std::array<QString, 5> files_{};  // what each player was given, decoded or not
     std::map<QString, FileStamp> refused_;  // the version of each file that did not decode
 };
+
+// Checks the bytes of a sound file before anything decodes them (the bounds
+// and the rules are in sdl_sound.cpp). An empty result when the file plays,
+// wav then holding the same samples as a plain WAV file (a 16-byte format
+// chunk, then the data chunk of whole frames), so the decoder sees exactly
+// what was checked; otherwise why the file is refused.
+std::string checkedWav(std::span<const char> file, QByteArray& wav);
 
 }  // namespace cw

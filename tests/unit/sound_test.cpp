@@ -7,16 +7,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace cw {
@@ -143,11 +150,61 @@ TEST(Sound, ExactlyOneVolumeItemCarriesTheMark) {
 // names, so each path runs whatever the machine has: a driver that cannot be
 // opened stands for a machine without an audio device, SDL's dummy driver
 // (which plays into nothing) for one with a device.
+//
+// The output is opened on a thread of its own; a test sees its openings
+// through Openings: while held, each waits at its start, as one waiting for
+// a sound server that does not answer; and the test can wait until a number
+// of them have begun or are over (then SDL is the test's again).
+class Openings {
+public:
+    SdlSound::Opening opening() const {
+        return [s = state_](const std::function<void()>& open) {
+            {
+                std::unique_lock lock(s->m);
+                ++s->begun;
+                s->changed.notify_all();
+                s->changed.wait(lock, [&] { return !s->held; });
+            }
+            open();
+            std::lock_guard lock(s->m);
+            ++s->over;
+            s->changed.notify_all();
+        };
+    }
+    void hold(bool held) {
+        std::lock_guard lock(state_->m);
+        state_->held = held;
+        state_->changed.notify_all();
+    }
+    // Whether n openings have begun (are over) within a generous time.
+    bool begun(int n) const { return waitFor([&] { return state_->begun >= n; }); }
+    bool over(int n) const { return waitFor([&] { return state_->over >= n; }); }
+    int count() const {
+        std::lock_guard lock(state_->m);
+        return state_->begun;
+    }
+
+private:
+    struct State {
+        std::mutex m;
+        std::condition_variable changed;
+        int begun = 0, over = 0;
+        bool held = false;
+    };
+    bool waitFor(const std::function<bool()>& done) const {
+        std::unique_lock lock(state_->m);
+        return state_->changed.wait_for(lock, std::chrono::seconds(60), done);
+    }
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
     std::ostringstream notice;
     {
-        SdlSound sound("no-such-driver", notice);
+        Openings openings;
+        SdlSound sound("no-such-driver", notice, {}, openings.opening());
         sound.open();
+        ASSERT_TRUE(openings.over(1));
         const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
         sound.load(4, file);
         for (int player = 0; player < 3; ++player) {
@@ -163,8 +220,10 @@ TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
 
 TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     EXPECT_EQ(notice.str(), "");
     const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");  // 1.7 s: still sounding below
 
@@ -276,10 +335,6 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
         {"an MP3 file", mp3, 0, "not a RIFF/WAVE file"},
         {"an empty file", QByteArray(), 0, "not a RIFF/WAVE file"},
         {"a RIFF header alone", QByteArray("RIFF"), 0, "not a RIFF/WAVE file"},
-        {"RIFF and data sizes of 4 GiB", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu),
-         0, "its RIFF size is not the file's"},
-        {"a data chunk longer than the file", riff(goodFmt + chunk("data", QByteArray(64, '\1'), 100000)),
-         0, "a chunk runs past the end"},
         {"a chunk running past the end", riff(chunk("LIST", QByteArray(10, 'x'), 5000) + goodFmt + samples),
          0, "a chunk runs past the end"},
         {"no format chunk", riff(samples), 0, "no format chunk"},
@@ -302,8 +357,10 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
          (qint64(1) << 32) + 16, "larger than 1 MiB"},
     };
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     QTemporaryDir dir;
     const QString goodFile = dir.filePath("good.wav");
     write(goodFile, {"good", good});
@@ -332,12 +389,103 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
     }
 }
 
+// Samples in which no byte is 0: a chunk header read from them declares a
+// chunk longer than any file here.
+QByteArray samples(int n) {
+    QByteArray s(n, '\0');
+    for (int i = 0; i < n; ++i) s[i] = char(1 + i % 251);
+    return s;
+}
+
+struct Checked {
+    std::string what;
+    QByteArray file;
+    int played = -1;      // the bytes of samples that play, from the first; -1: refused
+    std::string why = {};  // why it is refused
+};
+
+// The size fields of a header as decoders take them, and the exact edges of
+// the check. Each file is checked from a heap block of exactly its size, so
+// the sanitizers see any read past its end.
+TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
+    const QByteArray mono = fmt(1, 1, 44100, 16), stereo = fmt(1, 2, 44100, 16);
+    const QByteArray pcm = samples(400);             // 100 stereo frames
+    const QByteArray plain = stereo + chunk("data", pcm);
+    const std::uint32_t riffSize = 4 + plain.size();  // the file's size less 8
+    std::vector<Checked> cases = {
+        {"a tool writing to a pipe, mono", riff(mono + chunk("data", pcm, 0x7FFFF000u), 0x7FFFF024u), 400},
+        {"a tool writing to a pipe, stereo", riff(stereo + chunk("data", pcm, 0x7FFFF000u), 0x7FFFF024u), 400},
+        {"RIFF and data sizes all ones", riff(stereo + chunk("data", pcm, 0xFFFFFFFFu), 0xFFFFFFFFu), 400},
+        {"a RIFF size of 0", riff(plain, 0), 400},
+        {"a RIFF size too small for the form type", riff(plain, 2), 400},
+        {"a RIFF size of the file's size", riff(plain, riffSize + 8), 400},
+        {"a RIFF size one byte short of the data's end", riff(plain, riffSize - 1), 400},
+        {"a data size of 0x7FFFF000", riff(stereo + chunk("data", pcm, 0x7FFFF000u)), 400},
+        {"a file cut short inside a frame", riff(plain).chopped(3), 396},
+        {"an odd 8-bit data chunk without its pad byte at the end",
+         riff(fmt(1, 1, 8000, 8) + chunk("data", samples(101))).chopped(1), 101},
+        {"no format chunk before a chunk that runs past the end",
+         riff(chunk("LIST", samples(10), 11) + stereo + chunk("data", pcm)).left(12 + 8 + 10), -1,
+         "a chunk runs past the end of the file before the format chunk"},
+        {"no data chunk before a chunk that runs past the end", riff(stereo + chunk("LIST", samples(10), 11)).chopped(1),
+         -1, "a chunk runs past the end of the file before the data chunk"},
+    };
+    for (int k = -8; k <= 8; ++k) {
+        const std::string by = k < 0 ? std::to_string(-k) + " short of the file's end"
+                                     : std::to_string(k) + " past the file's end";
+        cases.push_back({"a RIFF size " + by, riff(plain, riffSize + k), 400});
+        cases.push_back({"a data size " + by, riff(stereo + chunk("data", pcm, 400 + k)), std::min(400, 400 + k) / 4 * 4});
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const std::string by = " " + std::to_string(k) + " bytes too long at the end";
+        cases.push_back({"a list chunk" + by, riff(plain + "LIST" + le32(10 + k) + samples(10)), 400});
+        cases.push_back({"a format chunk" + by, riff(chunk("data", pcm) + "fmt " + le32(16 + k) + stereo.mid(8)), 400});
+    }
+    // The extensible format names its samples 24 bytes into the chunk, in a
+    // chunk of 40 bytes; one of fewer at the file's end is refused.
+    const QByteArray extensible = le16(0xFFFE) + le16(2) + le32(48000) + le32(48000 * 6) + le16(6) + le16(24) +
+                                  le16(22) + le16(24) + le32(3) + le16(1) +
+                                  QByteArray::fromHex("000000001000800000aa00389b71");
+    const QByteArray samples24 = chunk("data", samples(600));  // 100 frames
+    cases.push_back({"an extensible format chunk of 40 bytes", riff(samples24 + chunk("fmt ", extensible)), 600});
+    for (int n = 18; n < 40; ++n) {
+        const std::string of = std::to_string(n) + " bytes at the end";
+        const char* why = "an extensible format chunk that is too short";
+        cases.push_back({"an extensible format chunk of " + of, riff(samples24 + "fmt " + le32(n) + extensible.left(n)),
+                         -1, why});
+        cases.push_back({"an extensible format chunk of 40 bytes cut to " + of,
+                         riff(samples24 + "fmt " + le32(40) + extensible.left(n)), -1, why});
+    }
+    // The length bound counts frames: 16-bit stereo around 4 seconds.
+    const int fourSeconds = 4 * 44100 * 4;
+    for (const auto& [bytes, played] : std::initializer_list<std::pair<int, int>>{
+             {44100 * 6, 44100 * 6}, {fourSeconds - 4, fourSeconds - 4}, {fourSeconds, fourSeconds},
+             {fourSeconds + 3, fourSeconds}, {fourSeconds + 4, -1}}) {
+        cases.push_back({"16-bit stereo, " + std::to_string(bytes) + " bytes", riff(stereo + chunk("data", samples(bytes))),
+                         played, played < 0 ? "longer than 4 seconds" : ""});
+    }
+
+    for (const Checked& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto exact = std::make_unique<char[]>(std::size_t(c.file.size()));
+        std::memcpy(exact.get(), c.file.constData(), std::size_t(c.file.size()));
+        QByteArray wav;
+        const std::string why = checkedWav({exact.get(), std::size_t(c.file.size())}, wav);
+        EXPECT_EQ(why, c.why);
+        if (c.played < 0 || !why.empty()) continue;
+        EXPECT_EQ(wav.size(), 44 + c.played);
+        EXPECT_EQ(wav.mid(44), samples(c.played));
+    }
+}
+
 // What the game ships and what a player may put in its place: each plays at
 // its full length.
 TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
     std::ostringstream notice;
-    SdlSound sound("dummy", notice);
+    Openings openings;
+    SdlSound sound("dummy", notice, {}, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
@@ -361,6 +509,10 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         {{"8 kHz mono, four seconds", wav(1, 1, 8000, 8, 32000)}, 4.0},
         {{"an extensible format, 24-bit stereo", extensible}, 0.5},
         {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
+        {{"RIFF and data sizes of 4 GiB, as a stream writes them",
+          riff(fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu)}, 0.5},
+        {{"a data chunk longer than the file", riff(fmt(1, 2, 44100, 16) + chunk("data", QByteArray(44100 * 4, '\1'), 1u << 30))},
+         1.0},
     };
     for (const auto& [f, seconds] : others) {
         SCOPED_TRACE(f.what);
@@ -394,10 +546,12 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     const QString mix = dir.filePath("server/mix.raw");
     std::int64_t now = 0;
     std::ostringstream notice;
+    Openings openings;
     qputenv("SDL_DISKAUDIOFILE", "/dev/full");
-    SdlSound sound("disk", notice, [&] { return now; });
+    SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
     sound.load(4, footstep);  // given before the opening: held for it
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     EXPECT_EQ(notice.str(), "");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
 
@@ -409,17 +563,21 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && std::chrono::steady_clock::now() < deadline)
+    while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
+        sound.replay(4, 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(openings.over(2));
     sound.replay(4, 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 
     // While it is down the game plays on, tries once a second, says nothing more.
-    for (; now < 4100; now += 100) {
+    for (int tries = 2; now < 4100; now += 100) {
         EXPECT_LT(millisecondsOf([&] { sound.play(0, footstep, 200); }), 50.0);
         sound.replay(4, 200);
+        if (now > 0 && now % 1000 == 0) ASSERT_TRUE(openings.over(++tries)) << now;
     }
+    EXPECT_EQ(openings.count(), 6);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     // It comes back just after the try of the fourth second: the next try,
     // a second after that one, opens it; none before.
@@ -429,6 +587,8 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
         EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << now;
     }
     sound.replay(4, 200);
+    ASSERT_TRUE(openings.over(7));
+    sound.replay(4, 200);  // the first call after the try sees the output open
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(Mix_Playing(4), 1);  // the footstep held since the first opening
     EXPECT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
@@ -447,6 +607,112 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     qunsetenv("SDL_DISKAUDIOFILE");
 }
 
+// A removal event of a closed output, come late, does not close the output
+// opened after it (SDL gives that one the same device number).
+TEST(SdlSoundWithAudioOutput, ALateRemovalOfAClosedOutputLeavesTheOutputOpenedAfterIt) {
+    QTemporaryDir dir;
+    std::ostringstream notice;
+    Openings openings;
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    SdlSound sound("disk", notice, {}, openings.opening());
+    sound.load(4, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav"));
+    sound.open();
+    ASSERT_TRUE(openings.over(1));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("mix.raw")));
+
+    // The output is lost at its first write; its removal as SDL sends it is
+    // kept, to be sent again later.
+    SDL_Event removal{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SDL_PeepEvents(&removal, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) < 1 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(removal.type, Uint32(SDL_AUDIODEVICEREMOVED));
+    while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
+        sound.replay(4, 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(openings.over(2));
+    sound.replay(4, 200);
+    ASSERT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
+
+    ASSERT_EQ(SDL_PushEvent(&removal), 1);
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_EQ(linesWith(notice, "lost"), 1u) << notice.str();
+    EXPECT_EQ(openings.count(), 2);
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// The game never waits for the opening: while it waits for the sound server
+// (here: held), the game's calls return at once and play nothing; the players
+// keep what they are given, and once it is open what they hold plays.
+TEST(SdlSoundWithAudioOutput, TheGameDoesNotWaitForTheOpeningAndItsPlayersPlayOnceItIsOpen) {
+    const QString footstep = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav");
+    const QString effect = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
+    std::ostringstream notice;
+    Openings openings;
+    openings.hold(true);
+    SdlSound sound("dummy", notice, {}, openings.opening());
+    sound.load(4, footstep);
+    EXPECT_LT(millisecondsOf([&] { sound.open(); }), 50.0);
+    ASSERT_TRUE(openings.begun(1));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(millisecondsOf([&] { sound.play(1, effect, 200); }), 50.0);
+        EXPECT_LT(millisecondsOf([&] { sound.load(2, effect); }), 50.0);
+        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 50.0);
+    }
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // the opening waits before it asks SDL
+
+    openings.hold(false);
+    ASSERT_TRUE(openings.over(1));
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_EQ(Mix_Playing(1), 0);  // an effect played while it opened does not sound late
+    sound.replay(1, 200);
+    sound.replay(2, 200);
+    EXPECT_EQ(Mix_Playing(1) + Mix_Playing(2), 2);
+    EXPECT_EQ(openings.count(), 1);
+    EXPECT_EQ(notice.str(), "");
+}
+
+// An opening that does not end (a sound server that accepts the connection and
+// never answers) is said once after a few seconds; no other is started while it
+// waits, and quitting does not wait for it.
+TEST(SdlSoundWithAudioOutput, AnOpeningThatDoesNotEndIsSaidOnceAndQuittingDoesNotWaitForIt) {
+    const QString effect = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
+    std::int64_t now = 0;
+    std::ostringstream notice;
+    Openings openings;
+    openings.hold(true);
+    auto sound = std::make_unique<SdlSound>("dummy", notice, [&] { return now; }, openings.opening());
+    sound->open();
+    ASSERT_TRUE(openings.begun(1));
+    for (; now < 60000; now += 100) {
+        EXPECT_LT(millisecondsOf([&] { sound->play(0, effect, 200); }), 50.0);
+        sound->replay(0, 200);
+        if (now == 2000) EXPECT_EQ(notice.str(), "");
+    }
+    EXPECT_EQ(linesWith(notice, "the audio output does not answer"), 1u) << notice.str();
+    EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
+    EXPECT_EQ(openings.count(), 1);
+
+    // Were quitting to wait for the opening, this would let it go after a
+    // while: the test fails rather than hangs.
+    std::promise<void> quit;
+    std::thread rescue([&openings, quitted = quit.get_future()] {
+        if (quitted.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) openings.hold(false);
+    });
+    EXPECT_LT(millisecondsOf([&] { sound.reset(); }), 1000.0);
+    quit.set_value();
+    rescue.join();
+    // Let go afterwards, the opening of a sound that is gone asks SDL for nothing.
+    openings.hold(false);
+    ASSERT_TRUE(openings.over(1));
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+}
+
 // Started without an output, the game stays silent for the rest of the run,
 // also when an output appears later.
 TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
@@ -454,11 +720,14 @@ TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
     std::int64_t now = 0;
     std::ostringstream notice;
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("server/mix.raw")));
-    SdlSound sound("disk", notice, [&] { return now; });
+    Openings openings;
+    SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
     sound.open();
+    ASSERT_TRUE(openings.over(1));
     ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
     for (; now < 5000; now += 100) sound.play(0, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav"), 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(openings.count(), 1);
     EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
     qunsetenv("SDL_DISKAUDIOFILE");
 }
