@@ -31,9 +31,10 @@ namespace cw {
 // meanwhile and play nothing, and the players keep what they are given. The
 // first call after the opening has finished sees it and loads what the
 // players hold. An opening that is still waiting after a few seconds is said
-// once, on the given stream, and no other is started while it waits. Without
-// an audio output at the first opening the sound says so once and then plays
-// nothing for the rest of the run. An output lost later (the sound server
+// once, on the given stream (and not again until the output is open), and no
+// other is started while it waits. Without an audio output at the first
+// opening the sound says so once and then plays nothing for the rest of the
+// run. An output lost later (the sound server
 // restarted or went away) is closed off the game's thread too (SDL lets a
 // closing output drain for two buffers) and opened again through the same
 // SDL audio driver: one try as soon as it is closed, then at most one a
@@ -64,8 +65,10 @@ public:
     // notices on the given stream, time from the given clock (nothing: the
     // system's monotonic clock).
     SdlSound(const char* driver, std::ostream& notice, Milliseconds clock = {}, Opening opening = {});
-    // Does not wait for an opening under way: its thread is left to end by
-    // itself, and asks SDL for nothing more.
+    // Closes the output, waiting half a second at most; does not wait for an
+    // opening under way: a thread that is still at work is left to end by
+    // itself (an opening then asks SDL for nothing more), and the next sound's
+    // opening waits for it on its own thread.
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
