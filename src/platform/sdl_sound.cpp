@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,8 +25,12 @@ constexpr int Rate = 44100;
 constexpr int BufferFrames = 1024;
 constexpr int Players = 5;
 
-// A lost output is tried again at most this often.
+// An output that is lost, or could not be opened, is tried again at most this
+// often.
 constexpr std::int64_t RetryMs = 1000;
+// How often the sound looks after its output between the game's calls: an
+// opening or a closing that has ended, an output that was lost.
+constexpr std::chrono::milliseconds WatchInterval{50};
 // An opening that has not ended after this long is said to wait (a sound
 // server opens an output in some tens of milliseconds, one starting up in a
 // second or so).
@@ -76,9 +81,18 @@ void put32(QByteArray& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
+// The number SDL gave the mixer's output: the one audio device of this
+// process that is not stopped. 0 when none is.
+unsigned openDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    }
+    return 0;
+}
+
 // Opens the output through the named driver (empty: the one SDL picks) and
-// says which driver opened it, or why none did.
-bool openOutput(const std::string& driver, std::string& opened, std::string& error) {
+// says which driver opened it and SDL's number of the device, or why none did.
+bool openOutput(const std::string& driver, std::string& opened, unsigned& device, std::string& error) {
     // Only the audio part of SDL: it must not take over the process's signals
     // (Qt's event loop handles the window and quitting). Once an output has
     // been opened, every later opening goes through the driver that opened
@@ -104,6 +118,7 @@ bool openOutput(const std::string& driver, std::string& opened, std::string& err
     }
     Mix_AllocateChannels(Players);
     if (const char* name = SDL_GetCurrentAudioDriver()) opened = name;
+    device = openDevice();
     return true;
 }
 
@@ -226,19 +241,37 @@ std::string checkedWav(std::span<const char> file, QByteArray& wav) {
 // An opening or a closing of the output, on a thread of its own. The thread
 // shares it with the sound, and may outlive the sound: an opening left
 // waiting for a sound server, or a closing held up by one, when the game quits.
+// Whether the job's outcome is the sound's or nobody's is settled once, under
+// its lock: the thread ends it, or the sound leaves it, whichever comes first.
 struct SdlSound::Job {
     bool opening = false;
-    std::atomic<bool> abandoned{false};  // the sound is gone: ask SDL for nothing more
-    // An opening's outcome, written before it is over.
+    // An opening's outcome, written before it ends.
     bool opened = false;
-    std::string driver;  // the driver that opened it
-    std::string error;   // why it did not open
+    std::string driver;   // the driver that opened it
+    unsigned device = 0;  // SDL's number of the device
+    std::string error;    // why it did not open
 
     bool over() const { return done_; }
-    void end() {
+    // The thread's work is over. False when the sound has left it: then what
+    // the work made is nobody's, and the thread undoes it.
+    bool end() {
         std::lock_guard lock(m_);
+        if (abandoned_) return false;
         done_ = true;
         ended_.notify_all();
+        return true;
+    }
+    // The sound leaves the job to its thread. False when it had already ended:
+    // then its outcome is still the sound's.
+    bool abandon() {
+        std::lock_guard lock(m_);
+        if (done_) return false;
+        abandoned_ = true;
+        return true;
+    }
+    bool abandoned() {
+        std::lock_guard lock(m_);
+        return abandoned_;
     }
     bool waitFor(std::chrono::milliseconds time) {
         std::unique_lock lock(m_);
@@ -247,6 +280,7 @@ struct SdlSound::Job {
 
 private:
     std::atomic<bool> done_{false};
+    bool abandoned_ = false;  // the sound is gone: ask SDL for nothing more
     std::mutex m_;
     std::condition_variable ended_;
 };
@@ -263,29 +297,30 @@ SdlSound::~SdlSound() {
     // Quitting does not wait for the sound server: an opening that waits for
     // it, or a closing that it holds up for longer than a moment, is left to
     // its thread, and nothing here touches the output then.
+    watch_.reset();
     const auto leave = [this] {
-        job_->abandoned = true;
+        if (!job_->abandon()) return false;
         SDL_DetachThread(worker_);
+        return true;
     };
     if (job_) {
-        if (!job_->over() && (job_->opening || !job_->waitFor(QuitWait))) {
-            leave();
-            return;
-        }
+        if ((job_->opening || !job_->waitFor(QuitWait)) && leave()) return;
         SDL_WaitThread(worker_, nullptr);
         if (job_->opening && job_->opened) output_ = Output::Open;
         job_.reset();
     }
     if (output_ != Output::Open) return;
     startClosing();
-    if (job_->waitFor(QuitWait)) SDL_WaitThread(worker_, nullptr);
-    else leave();
+    if (job_->waitFor(QuitWait) || !leave()) SDL_WaitThread(worker_, nullptr);
 }
 
 void SdlSound::open() {
     if (output_ != Output::NotYetOpened) return;
     output_ = Output::Opening;
     startOpening();
+    watch_ = std::make_unique<QTimer>();
+    QObject::connect(watch_.get(), &QTimer::timeout, [this] { keepOutput(); });
+    watch_->start(WatchInterval);
 }
 
 void SdlSound::startOpening() {
@@ -296,8 +331,10 @@ void SdlSound::startOpening() {
     worker_ = startThread([job, driver = driver_, opening = opening_] {
         opening([&] {
             std::lock_guard lock(threadWork());
-            if (!job->abandoned) job->opened = openOutput(driver, job->driver, job->error);
-            job->end();
+            if (job->abandoned()) return;
+            job->opened = openOutput(driver, job->driver, job->device, job->error);
+            // Opened for a sound that is gone: nobody would close it.
+            if (!job->end() && job->opened) closeOutput({});
         });
         job->end();
     });
@@ -329,36 +366,28 @@ void SdlSound::finishJob() {
     if (!job->opening) return;
     if (!job->opened) {
         if (output_ == Output::Opening) {
-            output_ = Output::Absent;
+            output_ = Output::Missing;
             notice_ << "cryptwright: no audio output device found (" << job->error
-                    << "); the game runs without sound" << std::endl;
+                    << "); the game plays on without sound until one appears" << std::endl;
         }
-        return;  // a lost output is tried again
+        return;  // tried again
     }
     if (driver_.empty()) driver_ = job->driver;
     if (output_ == Output::Lost) notice_ << "cryptwright: the audio output is open again" << std::endl;
-    else if (saidWaiting_) notice_ << "cryptwright: the audio output is open" << std::endl;
+    else if (output_ == Output::Missing || saidWaiting_) notice_ << "cryptwright: the audio output is open" << std::endl;
     saidWaiting_ = false;
     output_ = Output::Open;
+    device_ = job->device;
     for (int player = 0; player < Players; ++player) decode(player);
 }
 
 bool SdlSound::lost() {
-    // SDL says a device is gone with an event; the mixer's is the only output
-    // device this process opens, and a device that still plays is not lost
-    // (an event left from the output before a reopening).
-    bool gone = false;
-    SDL_Event events[8];
-    int count = 0;
-    while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0) {
-        for (int i = 0; i < count; ++i) {
-            const SDL_AudioDeviceEvent& e = events[i].adevice;
-            if (e.type == SDL_AUDIODEVICEREMOVED && !e.iscapture && e.which != 0 &&
-                SDL_GetAudioDeviceStatus(e.which) == SDL_AUDIO_STOPPED)
-                gone = true;
-        }
-    }
-    return gone;
+    // SDL stops a device it has lost (and says so with an event too, which
+    // nobody here reads: the queue is only kept from growing). A device that
+    // plays is not lost, whatever an event left from the output before a
+    // reopening says.
+    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlSound::keepOutput() {
@@ -380,7 +409,8 @@ void SdlSound::keepOutput() {
         lastTry_ = clock_() - RetryMs;  // the first try as soon as it is closed
         return;
     }
-    if (output_ == Output::Lost && clock_() - lastTry_ >= RetryMs) startOpening();
+    const bool without = output_ == Output::Lost || output_ == Output::Missing;
+    if (without && clock_() - lastTry_ >= RetryMs) startOpening();
 }
 
 void SdlSound::unload(int player) {
@@ -421,7 +451,7 @@ void SdlSound::decode(int player) {
 }
 
 void SdlSound::load(int player, const QString& file) {
-    if (!validPlayer(player) || output_ == Output::Absent) return;
+    if (!validPlayer(player)) return;
     keepOutput();
     files_[player] = file;
     if (output_ == Output::Open) decode(player);
@@ -433,7 +463,7 @@ void SdlSound::play(int player, const QString& file, int volume) {
 }
 
 void SdlSound::replay(int player, int volume) {
-    if (!validPlayer(player) || output_ == Output::Absent) return;
+    if (!validPlayer(player)) return;
     keepOutput();
     if (output_ != Output::Open || !chunks_[player]) return;
     Mix_Volume(player, MIX_MAX_VOLUME * std::clamp(volume, 0, 200) / 200);

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+class QTimer;
 struct Mix_Chunk;
 struct SDL_Thread;
 
@@ -28,20 +29,26 @@ namespace cw {
 // The game's thread never waits for the sound server. The output is opened
 // on a thread of its own, started by open() (not when the sound is made, so
 // the window shows its first frame first); the game's calls return at once
-// meanwhile and play nothing, and the players keep what they are given. The
-// first call after the opening has finished sees it and loads what the
-// players hold. An opening that is still waiting after a few seconds is said
-// once, on the given stream (and not again until the output is open), and no
-// other is started while it waits. Without an audio output at the first
-// opening the sound says so once and then plays nothing for the rest of the
-// run. An output lost later (the sound server
-// restarted or went away) is closed off the game's thread too (SDL lets a
-// closing output drain for two buffers) and opened again through the same
-// SDL audio driver: one try as soon as it is closed, then at most one a
-// second, each started by a call of the game (play, load, replay), so a game
-// that makes no sound does no work for it. The players keep their files
-// across the reopening: the footstep the game loaded once still plays after
-// it. While an opening or a closing runs, nothing else touches SDL.
+// meanwhile and play nothing, and the players keep what they are given.
+//
+// The sound looks after its output by itself, from a timer on the thread that
+// made it (the game's, whose event loop runs it) as well as at every call of
+// the game: it sees an opening end, and an output that is lost (the sound
+// server went away or restarted: SDL stops the device), without waiting for
+// a sound. A lost output is closed off the game's thread too (SDL lets a
+// closing output drain for two buffers) and opened again, one try as soon as
+// it is closed, then at most one a second; so is an output that could not be
+// opened at the start (no sound server yet, or one that hung and failed).
+// Once an output has opened, the players load what they hold, so the first
+// sound the game plays after a server answers is heard. The players keep
+// their files across all of it: the footstep the game loaded once still
+// plays after a reopening.
+//
+// What the player's terminal is told, one line per change: that the sound
+// starts without an output, that an output was lost, that one is open (again),
+// and that an opening still waits after a few seconds (said once, and not
+// again until an output has opened; no other try starts while one waits).
+// While an opening or a closing runs, nothing else touches SDL.
 //
 // Only a RIFF/WAVE file of PCM samples within bounds is decoded (see
 // checkedWav); anything else is a sound that does not decode, which leaves
@@ -67,13 +74,14 @@ public:
     SdlSound(const char* driver, std::ostream& notice, Milliseconds clock = {}, Opening opening = {});
     // Closes the output, waiting half a second at most; does not wait for an
     // opening under way: a thread that is still at work is left to end by
-    // itself (an opening then asks SDL for nothing more), and the next sound's
-    // opening waits for it on its own thread.
+    // itself (an opening then asks SDL for nothing more, or closes what it
+    // had opened), and the next sound's opening waits for it on its own thread.
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // Starts opening the output; only the first call does something.
+    // Starts opening the output, and looking after it; only the first call
+    // does something.
     void open() override;
 
     void play(int player, const QString& file, int volume) override;
@@ -81,7 +89,9 @@ public:
     void replay(int player, int volume) override;
 
 private:
-    enum class Output { NotYetOpened, Opening, Open, Lost, Absent };
+    // Missing: the first opening found no output; Lost: an open output was lost.
+    // Both are tried again.
+    enum class Output { NotYetOpened, Opening, Open, Lost, Missing };
     using Chunks = std::array<Mix_Chunk*, 5>;
     struct Job;
 
@@ -100,6 +110,8 @@ private:
     Opening opening_;
     Output output_ = Output::NotYetOpened;
     std::int64_t lastTry_ = 0;   // when the last opening started
+    unsigned device_ = 0;        // SDL's number of the open output (0: none known)
+    std::unique_ptr<QTimer> watch_;
     bool saidWaiting_ = false;   // an opening was said to wait, and none has opened since
     std::shared_ptr<Job> job_;   // the opening or closing under way on worker_
     SDL_Thread* worker_ = nullptr;

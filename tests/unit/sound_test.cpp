@@ -1,14 +1,19 @@
 #include "platform/sdl_sound.h"
+#include "hang_guard.h"
 #include "recording_host.h"
 #include "shell/sound.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -153,17 +158,18 @@ TEST(Sound, ExactlyOneVolumeItemCarriesTheMark) {
 //
 // The output is opened on a thread of its own; a test sees its openings
 // through Openings: while held, each waits at its start, as one waiting for
-// a sound server that does not answer; and the test can wait until a number
-// of them have begun or are over (then SDL is the test's again).
+// a sound server that does not answer (or only those from the n-th on); and
+// the test can wait until a number of them have begun or are over (then SDL
+// is the test's again).
 class Openings {
 public:
     SdlSound::Opening opening() const {
         return [s = state_](const std::function<void()>& open) {
             {
                 std::unique_lock lock(s->m);
-                ++s->begun;
+                const int number = ++s->begun;
                 s->changed.notify_all();
-                s->changed.wait(lock, [&] { return !s->held; });
+                s->changed.wait(lock, [&] { return !s->held || number < s->heldFrom; });
             }
             open();
             std::lock_guard lock(s->m);
@@ -174,6 +180,14 @@ public:
     void hold(bool held) {
         std::lock_guard lock(state_->m);
         state_->held = held;
+        state_->heldFrom = 1;
+        state_->changed.notify_all();
+    }
+    // Lets the openings before the n-th go; the n-th and later are held.
+    void holdFrom(int n) {
+        std::lock_guard lock(state_->m);
+        state_->held = true;
+        state_->heldFrom = n;
         state_->changed.notify_all();
     }
     // Whether n openings have begun (are over) within a generous time.
@@ -190,6 +204,7 @@ private:
         std::condition_variable changed;
         int begun = 0, over = 0;
         bool held = false;
+        int heldFrom = 1;
     };
     bool waitFor(const std::function<bool()>& done) const {
         std::unique_lock lock(state_->m);
@@ -308,6 +323,31 @@ std::size_t linesWith(const std::ostringstream& notice, const std::string& part)
     std::size_t n = 0;
     for (std::string line; std::getline(lines, line);) n += line.find(part) != std::string::npos;
     return n;
+}
+
+// Runs the event loop (the sound's timer looks after its output from it)
+// until done, for 20 s at most; without done, for the given time.
+bool runEventsUntil(const std::function<bool()>& done, int ms = 20000) {
+    const QDeadlineTimer deadline(ms);
+    while (!(done && done())) {
+        if (deadline.hasExpired()) return !done;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Whether the disk driver's mix file carries a sound within two seconds.
+bool heardIn(const QString& mix) {
+    for (int i = 0; i < 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QFile out(mix);
+        if (!out.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = out.readAll();
+        if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != 0; })) return true;
+    }
+    return false;
 }
 
 // Only a RIFF/WAVE file of PCM samples within bounds (1 MiB, 8 to 192 kHz,
@@ -594,16 +634,7 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     EXPECT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
     EXPECT_EQ(linesWith(notice, ""), 2u) << notice.str();
 
-    // And it is heard: the mix carries the step.
-    bool heard = false;
-    for (int i = 0; i < 200 && !heard; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        QFile out(mix);
-        if (!out.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = out.readAll();
-        heard = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
-    }
-    EXPECT_TRUE(heard);
+    EXPECT_TRUE(heardIn(mix));  // the mix carries the step
     qunsetenv("SDL_DISKAUDIOFILE");
 }
 
@@ -713,22 +744,125 @@ TEST(SdlSoundWithAudioOutput, AnOpeningThatDoesNotEndIsSaidOnceAndQuittingDoesNo
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
-// Started without an output, the game stays silent for the rest of the run,
-// also when an output appears later.
-TEST(SdlSoundWithoutAudioOutput, NeverTriesAgain) {
+// The sound looks after its output by itself, without waiting for a sound of
+// the game: it sees a lost output and opens it again, and the first sound
+// played afterwards is heard. Each wait for a server that does not answer is
+// said, the second one too, after an output has opened in between.
+TEST(SdlSoundWithAudioOutput, SeesALostOutputAndOpensItAgainWithoutWaitingForASound) {
     QTemporaryDir dir;
+    const QString mix = dir.filePath("mix.raw");
     std::int64_t now = 0;
     std::ostringstream notice;
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("server/mix.raw")));
+    Openings openings;
+    openings.hold(true);
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");  // lost at its first write
+    SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
+    sound.load(4, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav"));
+    sound.open();
+    ASSERT_TRUE(openings.begun(1));
+    now = 3000;
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "does not answer") == 1; })) << notice.str();
+    openings.holdFrom(2);
+    ASSERT_TRUE(openings.over(1));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
+
+    // No call of the game from here on until the output is open again.
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "lost") == 1 && openings.count() == 2; }))
+        << notice.str();
+    now = 6000;
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "does not answer") == 2; })) << notice.str();
+    openings.hold(false);
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "the audio output is open again") == 1; }))
+        << notice.str();
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_TRUE(heardIn(mix));
+    const char* said[] = {"does not answer", "the audio output is open", "the audio output was lost",
+                          "does not answer", "the audio output is open again"};
+    std::istringstream lines(notice.str());
+    for (const char* part : said) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << notice.str();
+        EXPECT_NE(line.find(part), std::string::npos) << line;
+    }
+    EXPECT_EQ(linesWith(notice, ""), 5u) << notice.str();
+    EXPECT_EQ(openings.count(), 2);
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Started without an output (no sound server yet, or one that hung and
+// failed), the sound says so once and tries again by itself at most once a
+// second; once an output opens, the first sound plays.
+TEST(SdlSoundWithoutAudioOutput, TriesAgainUntilOneOpensAndPlaysFromTheFirstSound) {
+    QTemporaryDir dir;
+    const QString mix = dir.filePath("server/mix.raw");  // cannot be opened until the folder exists
+    std::int64_t now = 0;
+    std::ostringstream notice;
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
     Openings openings;
     SdlSound sound("disk", notice, [&] { return now; }, openings.opening());
+    sound.load(4, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav"));
     sound.open();
-    ASSERT_TRUE(openings.over(1));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
-    for (; now < 5000; now += 100) sound.play(0, QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav"), 200);
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "no audio output") == 1; })) << notice.str();
+    EXPECT_NE(notice.str().find("until one appears"), std::string::npos) << notice.str();
+    for (int tries = 1; now < 2500; now += 250) {
+        runEventsUntil({}, 100);
+        if (now > 0 && now % 1000 == 0) {
+            ASSERT_TRUE(openings.over(++tries)) << now;
+        }
+        EXPECT_EQ(openings.count(), tries) << now;
+    }
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(openings.count(), 1);
-    EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("server"));
+    now = 3000;
+    ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "the audio output is open") == 1; }))
+        << notice.str();
+    sound.replay(4, 200);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    EXPECT_TRUE(heardIn(mix));
+    EXPECT_EQ(linesWith(notice, ""), 2u) << notice.str();
+    EXPECT_EQ(openings.count(), 4);
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// An opening that ends only after its sound is gone (quitting left it inside
+// a connection that did not answer: here a FIFO without a reader) closes what
+// it opened: the next sound opens the output as the only one.
+TEST(SdlSoundWithAudioOutput, AnOpeningThatEndsAfterItsSoundIsGoneClosesWhatItOpened) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("server");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(fifo));
+    const test::HangGuard guard("an output opened for a sound that is gone");  // it would never close
+    std::ostringstream notice;
+    {
+        Openings openings;
+        SdlSound sound("disk", notice, {}, openings.opening());
+        sound.open();
+        ASSERT_TRUE(openings.begun(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the opening of the FIFO
+    }
+    // A reader lets the opening on; it reads what the output writes until it closes.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::thread drain([reader] {
+        ::fcntl(reader, F_SETFL, 0);
+        char buffer[4096];
+        while (::read(reader, buffer, sizeof buffer) != 0) {
+        }
+    });
+    Openings next;
+    {
+        SdlSound sound("dummy", notice, {}, next.opening());
+        sound.open();
+        ASSERT_TRUE(next.over(1));
+        sound.replay(0, 200);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);  // opened once: by this sound alone
+    }
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    drain.join();
+    ::close(reader);
     qunsetenv("SDL_DISKAUDIOFILE");
 }
 
