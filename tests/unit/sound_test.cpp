@@ -495,8 +495,9 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
     };
 
     QTemporaryDir dir;
-    QByteArray listThenFormat = riff(chunk("LIST", "INFOISFT" + le32(3) + "cw\0") + fmt(1, 1, 44100, 16) +
-                                     chunk("data", QByteArray(44100 * 2 + 1, '\1')) + chunk("junk", "x"));
+    QByteArray listThenFormat = riff(chunk("LIST", "INFOISFT" + le32(3) + QByteArray("cw\0", 3)) +
+                                     fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100 * 2 + 1, '\1')) +
+                                     chunk("junk", "x"));
     QByteArray extensible = riff(chunk("fmt ", le16(0xFFFE) + le16(2) + le32(48000) + le32(48000 * 6) + le16(6) +
                                                     le16(24) + le16(22) + le16(24) + le32(3) + le16(1) +
                                                     QByteArray::fromHex("000000001000800000aa00389b71")) +
@@ -508,7 +509,7 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         {{"float stereo at 96 kHz", wav(3, 2, 96000, 32, 48000)}, 0.5},
         {{"8 kHz mono, four seconds", wav(1, 1, 8000, 8, 32000)}, 4.0},
         {{"an extensible format, 24-bit stereo", extensible}, 0.5},
-        {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
+        {{"an odd list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
         {{"RIFF and data sizes of 4 GiB, as a stream writes them",
           riff(fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu)}, 0.5},
         {{"a data chunk longer than the file", riff(fmt(1, 2, 44100, 16) + chunk("data", QByteArray(44100 * 4, '\1'), 1u << 30))},
