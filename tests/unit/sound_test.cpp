@@ -436,6 +436,14 @@ TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
         cases.push_back({"a RIFF size " + by, riff(plain, riffSize + k), 400});
         cases.push_back({"a data size " + by, riff(stereo + chunk("data", pcm, 400 + k)), std::min(400, 400 + k) / 4 * 4});
     }
+    // A RIFF size ending inside a chunk's header: decoders read the whole
+    // header from the file, and the chunk with it; one ending before the
+    // header reads no more.
+    for (int k = 0; k <= 7; ++k) {
+        cases.push_back({"a RIFF size ending " + std::to_string(k) + " bytes into the data chunk's header",
+                         riff(plain, std::uint32_t(4 + stereo.size() + k)), k == 0 ? -1 : 400,
+                         k == 0 ? "no data chunk" : ""});
+    }
     for (int k = 1; k <= 8; ++k) {
         const std::string by = " " + std::to_string(k) + " bytes too long at the end";
         cases.push_back({"a list chunk" + by, riff(plain + "LIST" + le32(10 + k) + samples(10)), 400});
