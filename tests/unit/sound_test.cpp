@@ -272,9 +272,12 @@ QByteArray chunk(const char* id, const QByteArray& body, std::optional<std::uint
 QByteArray riff(const QByteArray& chunks, std::optional<std::uint32_t> declared = {}, const char* kind = "WAVE") {
     return "RIFF" + le32(declared.value_or(std::uint32_t(4 + chunks.size()))) + QByteArray(kind, 4) + chunks;
 }
-QByteArray fmt(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits) {
-    const unsigned block = channels * bits / 8;
-    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(bits));
+// The block size is the frame's unless one is given.
+QByteArray fmt(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits,
+               std::optional<unsigned> block = {}) {
+    const unsigned frame = channels * bits / 8;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * frame) +
+                             le16(block.value_or(frame)) + le16(bits));
 }
 QByteArray wav(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits, int frames) {
     return riff(fmt(format, channels, rate, bits) + chunk("data", QByteArray(frames * int(channels * bits / 8), '\1')));
@@ -322,7 +325,7 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
     const QByteArray good = wav(1, 1, 44100, 16, 441);
     const QByteArray goodFmt = fmt(1, 1, 44100, 16);
     const QByteArray samples = chunk("data", QByteArray(882, '\1'));
-    const QByteArray oddBlock = chunk("fmt ", le16(1) + le16(1) + le32(44100) + le32(88200) + le16(3) + le16(16));
+    const QByteArray oddBlock = fmt(1, 1, 44100, 16, 3);
     const SoundFile hostile[] = {
         {"2 samples a second", wav(1, 1, 2, 16, 5000), 0, "a sample rate of 2 Hz"},
         {"7999 samples a second", wav(1, 1, 7999, 16, 100), 0, "a sample rate of 7999 Hz"},
@@ -347,7 +350,7 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
         {"12-bit samples", wav(1, 1, 44100, 12, 100), 0, "12-bit samples"},
         {"64-bit float samples", wav(3, 1, 44100, 64, 100), 0, "64-bit samples"},
         {"ADPCM samples", wav(2, 1, 44100, 16, 100), 0, "samples of format 2"},
-        {"a block size that does not fit", riff(oddBlock + samples), 0, "a block size"},
+        {"a block size larger than a frame", riff(oddBlock + samples), 0, "a block size"},
         {"no samples", wav(1, 1, 44100, 16, 0), 0, "no samples"},
         {"5 seconds", riff(fmt(1, 1, 8000, 8) + "data" + le32(40000), 36 + 40000),
          44 + 40000, "longer than 4 seconds"},
@@ -463,6 +466,22 @@ TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
                          -1, why});
         cases.push_back({"an extensible format chunk of 40 bytes cut to " + of,
                          riff(samples24 + "fmt " + le32(40) + extensible.left(n)), -1, why});
+    }
+    // A block size smaller than the frame of the channels and bits is taken
+    // as that frame (the decoder plays 8-, 16- and 32-bit files so when the
+    // block divides the frame); a larger one it refuses, and so does the check.
+    struct Block {
+        unsigned channels, bits, block;
+        int played;
+        const char* why = "";
+    };
+    for (const Block& b : {Block{1, 16, 1, 406}, Block{1, 16, 0, 406}, Block{2, 16, 1, 404}, Block{2, 16, 2, 404},
+                           Block{2, 16, 3, 404}, Block{2, 8, 1, 406}, Block{2, 24, 3, 402},
+                           Block{2, 16, 8, -1, "a block size of 8 bytes, larger than a frame of 4 bytes"}}) {
+        cases.push_back({std::to_string(b.bits) + "-bit, " + std::to_string(b.channels) +
+                             " channels, a block size of " + std::to_string(b.block),
+                         riff(fmt(1, b.channels, 44100, b.bits, b.block) + chunk("data", samples(406))), b.played,
+                         b.why});
     }
     // The length bound counts frames: 16-bit stereo around 4 seconds.
     const int fourSeconds = 4 * 44100 * 4;
