@@ -163,10 +163,15 @@ void closeOutput(const std::array<Mix_Chunk*, Players>& chunks) {
 // The header's size fields are taken as decoders take them: the RIFF chunk
 // ends at its declared size, or at the file's end when that size is 0, too
 // small to hold the form type, or past the file (a stream's all-ones, a file
-// cut short); each chunk holds what the file holds of its declared size (the
-// data chunk of a file cut short plays the whole frames there are), and a
-// chunk running past the end ends the walk. Only what the file is (no RIFF/
-// WAVE file of PCM or float samples) and its bounds refuse it.
+// cut short); a chunk that starts before that end is read, its header from the
+// file even where the declared end cuts it; each chunk holds what the file
+// holds of its declared size (the data chunk of a file cut short plays the
+// whole frames there are), and a chunk running past the end ends the walk. The
+// samples are frames of their channels and bits: a block size smaller than
+// that is taken as the frame (the decoder plays a block that divides the frame
+// so), a larger one is refused, as the decoder refuses it. Otherwise only what
+// the file is (no RIFF/WAVE file of PCM or float samples) and its bounds refuse
+// it.
 std::string checkedWav(std::span<const char> file, QByteArray& wav) {
     const char* b = file.data();
     const qint64 size = qint64(file.size());
@@ -179,7 +184,7 @@ std::string checkedWav(std::span<const char> file, QByteArray& wav) {
     qint64 fmtSize = 0;
     qint64 data = -1, dataSize = 0;
     bool cut = false;  // a chunk runs past the file's end
-    for (qint64 at = 12; at + 8 <= end;) {
+    for (qint64 at = 12; at < end && at + 8 <= size;) {
         const qint64 body = at + 8;
         const qint64 chunk = u32(b + at + 4);
         const qint64 held = std::min(chunk, size - body);
@@ -214,7 +219,9 @@ std::string checkedWav(std::span<const char> file, QByteArray& wav) {
     const bool bitsOk = format == FormatFloat ? bits == 32 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
     if (!bitsOk) return std::to_string(bits) + "-bit samples";
     const std::uint32_t frameBytes = channels * bits / 8u;
-    if (blockAlign != frameBytes) return "a block size that does not fit its samples";
+    if (blockAlign > frameBytes)
+        return "a block size of " + std::to_string(blockAlign) + " bytes, larger than a frame of " +
+               std::to_string(frameBytes) + " bytes";
     const qint64 frames = dataSize / frameBytes;
     if (frames == 0) return "no samples";
     if (frames > qint64(MaxSeconds) * rate) return "longer than " + std::to_string(MaxSeconds) + " seconds";

@@ -287,9 +287,12 @@ QByteArray chunk(const char* id, const QByteArray& body, std::optional<std::uint
 QByteArray riff(const QByteArray& chunks, std::optional<std::uint32_t> declared = {}, const char* kind = "WAVE") {
     return "RIFF" + le32(declared.value_or(std::uint32_t(4 + chunks.size()))) + QByteArray(kind, 4) + chunks;
 }
-QByteArray fmt(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits) {
-    const unsigned block = channels * bits / 8;
-    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(bits));
+// The block size is the frame's unless one is given.
+QByteArray fmt(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits,
+               std::optional<unsigned> block = {}) {
+    const unsigned frame = channels * bits / 8;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * frame) +
+                             le16(block.value_or(frame)) + le16(bits));
 }
 QByteArray wav(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits, int frames) {
     return riff(fmt(format, channels, rate, bits) + chunk("data", QByteArray(frames * int(channels * bits / 8), '\1')));
@@ -362,7 +365,7 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
     const QByteArray good = wav(1, 1, 44100, 16, 441);
     const QByteArray goodFmt = fmt(1, 1, 44100, 16);
     const QByteArray samples = chunk("data", QByteArray(882, '\1'));
-    const QByteArray oddBlock = chunk("fmt ", le16(1) + le16(1) + le32(44100) + le32(88200) + le16(3) + le16(16));
+    const QByteArray oddBlock = fmt(1, 1, 44100, 16, 3);
     const SoundFile hostile[] = {
         {"2 samples a second", wav(1, 1, 2, 16, 5000), 0, "a sample rate of 2 Hz"},
         {"7999 samples a second", wav(1, 1, 7999, 16, 100), 0, "a sample rate of 7999 Hz"},
@@ -387,7 +390,7 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
         {"12-bit samples", wav(1, 1, 44100, 12, 100), 0, "12-bit samples"},
         {"64-bit float samples", wav(3, 1, 44100, 64, 100), 0, "64-bit samples"},
         {"ADPCM samples", wav(2, 1, 44100, 16, 100), 0, "samples of format 2"},
-        {"a block size that does not fit", riff(oddBlock + samples), 0, "a block size"},
+        {"a block size larger than a frame", riff(oddBlock + samples), 0, "a block size"},
         {"no samples", wav(1, 1, 44100, 16, 0), 0, "no samples"},
         {"5 seconds", riff(fmt(1, 1, 8000, 8) + "data" + le32(40000), 36 + 40000),
          44 + 40000, "longer than 4 seconds"},
@@ -476,6 +479,14 @@ TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
         cases.push_back({"a RIFF size " + by, riff(plain, riffSize + k), 400});
         cases.push_back({"a data size " + by, riff(stereo + chunk("data", pcm, 400 + k)), std::min(400, 400 + k) / 4 * 4});
     }
+    // A RIFF size ending inside a chunk's header: decoders read the whole
+    // header from the file, and the chunk with it; one ending before the
+    // header reads no more.
+    for (int k = 0; k <= 7; ++k) {
+        cases.push_back({"a RIFF size ending " + std::to_string(k) + " bytes into the data chunk's header",
+                         riff(plain, std::uint32_t(4 + stereo.size() + k)), k == 0 ? -1 : 400,
+                         k == 0 ? "no data chunk" : ""});
+    }
     for (int k = 1; k <= 8; ++k) {
         const std::string by = " " + std::to_string(k) + " bytes too long at the end";
         cases.push_back({"a list chunk" + by, riff(plain + "LIST" + le32(10 + k) + samples(10)), 400});
@@ -495,6 +506,22 @@ TEST(SoundFileCheck, TakesSizeFieldsAsDecodersDoAndReadsNothingPastTheFile) {
                          -1, why});
         cases.push_back({"an extensible format chunk of 40 bytes cut to " + of,
                          riff(samples24 + "fmt " + le32(40) + extensible.left(n)), -1, why});
+    }
+    // A block size smaller than the frame of the channels and bits is taken
+    // as that frame (the decoder plays 8-, 16- and 32-bit files so when the
+    // block divides the frame); a larger one it refuses, and so does the check.
+    struct Block {
+        unsigned channels, bits, block;
+        int played;
+        const char* why = "";
+    };
+    for (const Block& b : {Block{1, 16, 1, 406}, Block{1, 16, 0, 406}, Block{2, 16, 1, 404}, Block{2, 16, 2, 404},
+                           Block{2, 16, 3, 404}, Block{2, 8, 1, 406}, Block{2, 24, 3, 402},
+                           Block{2, 16, 8, -1, "a block size of 8 bytes, larger than a frame of 4 bytes"}}) {
+        cases.push_back({std::to_string(b.bits) + "-bit, " + std::to_string(b.channels) +
+                             " channels, a block size of " + std::to_string(b.block),
+                         riff(fmt(1, b.channels, 44100, b.bits, b.block) + chunk("data", samples(406))), b.played,
+                         b.why});
     }
     // The length bound counts frames: 16-bit stereo around 4 seconds.
     const int fourSeconds = 4 * 44100 * 4;
@@ -535,8 +562,9 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
     };
 
     QTemporaryDir dir;
-    QByteArray listThenFormat = riff(chunk("LIST", "INFOISFT" + le32(3) + "cw\0") + fmt(1, 1, 44100, 16) +
-                                     chunk("data", QByteArray(44100 * 2 + 1, '\1')) + chunk("junk", "x"));
+    QByteArray listThenFormat = riff(chunk("LIST", "INFOISFT" + le32(3) + QByteArray("cw\0", 3)) +
+                                     fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100 * 2 + 1, '\1')) +
+                                     chunk("junk", "x"));
     QByteArray extensible = riff(chunk("fmt ", le16(0xFFFE) + le16(2) + le32(48000) + le32(48000 * 6) + le16(6) +
                                                     le16(24) + le16(22) + le16(24) + le32(3) + le16(1) +
                                                     QByteArray::fromHex("000000001000800000aa00389b71")) +
@@ -548,7 +576,7 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         {{"float stereo at 96 kHz", wav(3, 2, 96000, 32, 48000)}, 0.5},
         {{"8 kHz mono, four seconds", wav(1, 1, 8000, 8, 32000)}, 4.0},
         {{"an extensible format, 24-bit stereo", extensible}, 0.5},
-        {{"a list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
+        {{"an odd list chunk first, a half sample and a chunk after the data", listThenFormat}, 1.0},
         {{"RIFF and data sizes of 4 GiB, as a stream writes them",
           riff(fmt(1, 1, 44100, 16) + chunk("data", QByteArray(44100, '\1'), 0xFFFFFFF0u), 0xFFFFFFFFu)}, 0.5},
         {{"a data chunk longer than the file", riff(fmt(1, 2, 44100, 16) + chunk("data", QByteArray(44100 * 4, '\1'), 1u << 30))},
