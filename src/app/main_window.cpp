@@ -84,6 +84,9 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
+    // An open menu takes the keys as another window would: a key let go there
+    // must not stay down for the game.
+    menu_->onMenuOpen = [this] { keys_.releaseAll(); };
 
     canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);

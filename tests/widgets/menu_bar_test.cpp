@@ -83,7 +83,7 @@ TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
 
 // The bar holds the keys only while one of its menus is open: once a menu
 // closes by Escape, and after an Alt tap, the next key is the game's and opens
-// no menu.
+// no menu, and a game key let go while a menu held the keys is not left down.
 // The keys come as the X server sends them without a window manager: to the
 // main window, which hands them to a menu while one is open. They are sent
 // without running the event loop, in which the offscreen platform would make
@@ -113,6 +113,13 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
             send(keys, QEvent::ShortcutOverride, Qt::Key_Alt);
             send(keys, QEvent::KeyPress, Qt::Key_Alt);
             send(keys, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        },
+        [&](QMenuBar& bar, QWindow* keys) {  // Down held as "編集" opens, let go in it
+            send(keys, QEvent::KeyPress, Qt::Key_Down);
+            ASSERT_TRUE(openEditMenu(bar));
+            send(keys, QEvent::KeyRelease, Qt::Key_Down);
+            send(keys, QEvent::KeyPress, Qt::Key_Escape);
+            send(keys, QEvent::KeyRelease, Qt::Key_Escape);
         },
     };
     for (std::size_t i = 0; i < std::size(ways); ++i) {
