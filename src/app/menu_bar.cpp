@@ -35,8 +35,6 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     Untitled0();
     Untitled1();
     Untitled2();
-    for (QAction* a : actions())
-        connect(a->menu(), &QMenu::aboutToShow, this, [this] { if (onMenuOpen) onMenuOpen(); });
 }
 
 QAction* MenuBar1::addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& key) {

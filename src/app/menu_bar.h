@@ -23,8 +23,6 @@ public:
     std::function<void(int)> onVolume;
     // Called when "終了" is chosen.
     std::function<void()> onQuit;
-    // Called as one of the menus opens: it holds the keys until it closes.
-    std::function<void()> onMenuOpen;
 
 private:
     void Untitled0();  // "ファイル"

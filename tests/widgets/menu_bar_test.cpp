@@ -83,7 +83,8 @@ TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
 
 // The bar holds the keys only while one of its menus is open: once a menu
 // closes by Escape, and after an Alt tap, the next key is the game's and opens
-// no menu, and a game key let go while a menu held the keys is not left down.
+// no menu; a game key let go while a menu held the keys is not left down, and
+// one held all through a menu is one press, its repeats after it no new one.
 // The keys come as the X server sends them without a window manager: to the
 // main window, which hands them to a menu while one is open. They are sent
 // without running the event loop, in which the offscreen platform would make
@@ -103,24 +104,45 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
         }
         return QApplication::activePopupWidget() != nullptr;
     };
-    const std::function<void(QMenuBar&, QWindow*)> ways[] = {
-        [&](QMenuBar& bar, QWindow* keys) {  // "編集" opened by a click, closed by Escape
-            ASSERT_TRUE(openEditMenu(bar));
-            send(keys, QEvent::KeyPress, Qt::Key_Escape);
-            send(keys, QEvent::KeyRelease, Qt::Key_Escape);
-        },
-        [&](QMenuBar&, QWindow* keys) {  // an Alt tap
-            send(keys, QEvent::ShortcutOverride, Qt::Key_Alt);
-            send(keys, QEvent::KeyPress, Qt::Key_Alt);
-            send(keys, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-        },
-        [&](QMenuBar& bar, QWindow* keys) {  // Down held as "編集" opens, let go in it
-            send(keys, QEvent::KeyPress, Qt::Key_Down);
-            ASSERT_TRUE(openEditMenu(bar));
-            send(keys, QEvent::KeyRelease, Qt::Key_Down);
-            send(keys, QEvent::KeyPress, Qt::Key_Escape);
-            send(keys, QEvent::KeyRelease, Qt::Key_Escape);
-        },
+    // Each way leaves Down up, or down as one unbroken press.
+    struct Way {
+        std::function<void(QMenuBar&, QWindow*, Keyboard&)> run;
+        bool downAfter;
+    };
+    const Way ways[] = {
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard&) {  // "編集" opened by a click, closed by Escape
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+         },
+         false},
+        {[&](QMenuBar&, QWindow* keys, Keyboard&) {  // an Alt tap
+             send(keys, QEvent::ShortcutOverride, Qt::Key_Alt);
+             send(keys, QEvent::KeyPress, Qt::Key_Alt);
+             send(keys, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+         },
+         false},
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard& read) {  // Down held as "編集" opens, let go in it
+             send(keys, QEvent::KeyPress, Qt::Key_Down);
+             read.latch();
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyRelease, Qt::Key_Down);
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+         },
+         false},
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard& read) {  // Down held all through "編集"
+             send(keys, QEvent::KeyPress, Qt::Key_Down);
+             read.latch();
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyPress, Qt::Key_Down);  // the X server's repeat, to the menu
+             read.latch();
+             EXPECT_TRUE(read.isDown(Key::Down));
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+             send(keys, QEvent::KeyPress, Qt::Key_Down);  // the repeat, to the game again
+         },
+         true},
     };
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         QTemporaryDir dir;
@@ -131,10 +153,14 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
         ASSERT_TRUE(win.isActiveWindow()) << i;
         QWindow* keys = win.windowHandle();
         Keyboard& read = win.game().keyboard();
-        ways[i](*win.menuBar(), keys);
+        ways[i].run(*win.menuBar(), keys, read);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << i;
         read.latch();
-        EXPECT_FALSE(read.isDown(Key::Down)) << i;
+        EXPECT_EQ(read.isDown(Key::Down), ways[i].downAfter) << i;
+        if (ways[i].downAfter) {
+            send(keys, QEvent::KeyRelease, Qt::Key_Down);
+            read.latch();
+        }
 
         send(keys, QEvent::KeyPress, Qt::Key_Down);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << i;
