@@ -6,9 +6,11 @@
 #include "game/game.h"
 
 #include <QCloseEvent>
+#include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdio>
@@ -84,6 +86,9 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
+    // An open menu holds the keys, but a game key let go there is let go for
+    // the game too: it must not stay down. One held across the menu stays down.
+    for (QAction* menu : menu_->actions()) menu->menu()->installEventFilter(this);
 
     canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);
@@ -157,6 +162,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!keys_.handle(*event, false)) QMainWindow::keyReleaseEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) keys_.handle(*static_cast<QKeyEvent*>(event), false);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

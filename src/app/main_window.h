@@ -48,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Sees the keys let go in the menus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Canvas1;

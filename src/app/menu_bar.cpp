@@ -3,12 +3,35 @@
 #include "game/game.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QProxyStyle>
 
 namespace cw {
 
+namespace {
+
+// The application's style without the menu bar's keyboard mode: an Alt tap,
+// or Escape out of one of its menus, would put the bar in that mode, where it
+// takes the focus and with it the keys the game reads from the main window.
+class NoMenuBarKeyboardMode : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
+
 MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar1"));
+    // The bar holds the keys only while one of its menus is open.
+    auto* style = new NoMenuBarKeyboardMode(QApplication::style()->name());
+    style->setParent(this);
+    setStyle(style);
     Untitled0();
     Untitled1();
     Untitled2();

@@ -38,8 +38,9 @@ private:
 // polls it. Auto-repeat is ignored, whether or not the toolkit flags it: the X
 // server repeats a held key as a release and a press with one and the same
 // event time, which the toolkit flags only when it finds the press already
-// queued behind the release. The window releases everything when it loses
-// activation.
+// queued behind the release; with detectable auto-repeat it repeats a held key
+// as presses alone, which the keyboard takes as no new press. The window
+// releases everything when it loses activation.
 class KeyTracker : public Keyboard {
 public:
     // Returns true when the event concerned one of the game's keys.

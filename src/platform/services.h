@@ -52,7 +52,10 @@ class Keyboard {
 public:
     virtual ~Keyboard() = default;
 
+    // A press of a key already down, with no release since, is the window
+    // system's repeat: the key stays down and no new press is pending.
     void press(Key k) {
+        if (held_[index(k)]) return;
         held_[index(k)] = true;
         pressed_[index(k)] = true;
     }

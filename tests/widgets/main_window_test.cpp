@@ -110,6 +110,7 @@ TEST(MainWindow, AHeldKeyActsOnceAndEveryRealTapActs) {
     const Case cases[] = {
         {"P1000 . . R1500 P1500 . R1540 P1540 R1580 P1580 . r . R1620 P1620 . R2000 .", 1},
         {"P1000 . P1500 . P1540 P1580 . R2000 .", 1},  // repeats as presses alone
+        {"P1000 . P1500 P1540 R1580 . .", 1},          // ... the last one let go before the poll
         {"P1000 . R1100 P1101 . . R1200 .", 2},        // let go and pressed again at once
     };
     const auto send = [&win](QEvent::Type type, ulong time, bool flagged) {

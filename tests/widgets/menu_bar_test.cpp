@@ -1,8 +1,17 @@
+#include "app/main_window.h"
 #include "app/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace cw {
 namespace {
@@ -70,6 +79,95 @@ TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
     bar.onQuit = [&] { ++quits; };
     bar.actions()[0]->menu()->actions()[0]->trigger();
     EXPECT_EQ(quits, 1);
+}
+
+// The bar holds the keys only while one of its menus is open: once a menu
+// closes by Escape, and after an Alt tap, the next key is the game's and opens
+// no menu; a game key let go while a menu held the keys is not left down, and
+// one held all through a menu is one press, its repeats after it no new one.
+// The keys come as the X server sends them without a window manager: to the
+// main window, which hands them to a menu while one is open. They are sent
+// without running the event loop, in which the offscreen platform would make
+// the menu's window the active one; the X server leaves the main window active.
+TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
+    // A key event with the modifiers the X server reports: those held before it.
+    const auto send = [](QWindow* to, QEvent::Type type, int key, Qt::KeyboardModifiers held = {}) {
+        QKeyEvent e(type, key, held);
+        QApplication::sendEvent(to, &e);
+    };
+    const auto openEditMenu = [](QMenuBar& bar) {
+        const QPoint at = bar.actionGeometry(bar.actions()[1]).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, bar.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&bar, &e);
+        }
+        return QApplication::activePopupWidget() != nullptr;
+    };
+    // Each way leaves Down up, or down as one unbroken press.
+    struct Way {
+        std::function<void(QMenuBar&, QWindow*, Keyboard&)> run;
+        bool downAfter;
+    };
+    const Way ways[] = {
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard&) {  // "編集" opened by a click, closed by Escape
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+         },
+         false},
+        {[&](QMenuBar&, QWindow* keys, Keyboard&) {  // an Alt tap
+             send(keys, QEvent::ShortcutOverride, Qt::Key_Alt);
+             send(keys, QEvent::KeyPress, Qt::Key_Alt);
+             send(keys, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+         },
+         false},
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard& read) {  // Down held as "編集" opens, let go in it
+             send(keys, QEvent::KeyPress, Qt::Key_Down);
+             read.latch();
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyRelease, Qt::Key_Down);
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+         },
+         false},
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard& read) {  // Down held all through "編集"
+             send(keys, QEvent::KeyPress, Qt::Key_Down);
+             read.latch();
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyPress, Qt::Key_Down);  // the X server's repeat, to the menu
+             read.latch();
+             EXPECT_TRUE(read.isDown(Key::Down));
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+             send(keys, QEvent::KeyPress, Qt::Key_Down);  // the repeat, to the game again
+         },
+         true},
+    };
+    for (std::size_t i = 0; i < std::size(ways); ++i) {
+        QTemporaryDir dir;
+        MainWindow win(dir.path(), std::make_unique<SilentSound>());
+        win.show();
+        win.activateWindow();
+        for (int k = 0; k < 100 && !win.isActiveWindow(); ++k) QApplication::processEvents();
+        ASSERT_TRUE(win.isActiveWindow()) << i;
+        QWindow* keys = win.windowHandle();
+        Keyboard& read = win.game().keyboard();
+        ways[i].run(*win.menuBar(), keys, read);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << i;
+        read.latch();
+        EXPECT_EQ(read.isDown(Key::Down), ways[i].downAfter) << i;
+        if (ways[i].downAfter) {
+            send(keys, QEvent::KeyRelease, Qt::Key_Down);
+            read.latch();
+        }
+
+        send(keys, QEvent::KeyPress, Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << i;
+        read.latch();
+        EXPECT_TRUE(read.isDown(Key::Down)) << i;
+        send(keys, QEvent::KeyRelease, Qt::Key_Down);
+    }
 }
 
 }  // namespace
