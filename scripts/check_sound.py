@@ -21,11 +21,17 @@ each attempt as a whole has a deadline.
 
 The walk (drive()) is a new game, started while the sound server is stopped
 (SIGSTOP: a server that accepts a connection and does not answer): the title
-must answer a click at once, and the server is continued (SIGCONT) after
-FROZEN_START seconds. Then the name dialog with a refused name, an adventurer,
-the party, a purchase, the storage, then the cave: eight steps at one a second,
-seven at three a second, then the sound server is ended and a new one started
-and stopped before the game tries to open its output on it: seven steps, each
+must answer a click at once. After FROZEN_START seconds the stopped server is
+killed (SIGKILL: a server that hung at the game's login) and a new one started
+on the same socket: the game's first opening fails, and it must open its output
+on the new server by itself. Then the name dialog with a refused name, an
+adventurer, the party, a purchase, the storage, then the cave: eight steps at
+one a second, seven at three a second; then the sound server is killed and a new
+one started at once, and from RESTART_WAIT seconds later six steps at one a
+second and six back at two a second, the first of them judged like the rest:
+the game must have seen its output lost and opened it again by itself, not at
+its next sound. Then the sound server is ended and a new one started and
+stopped before the game tries to open its output on it: seven steps, each
 with a turn to the left and back, which the window must answer at once while
 the game waits for the server; the server is continued, and the walk goes on at
 two steps a second and leaves by the stairs. Last, the server is stopped once
@@ -41,17 +47,23 @@ walk went otherwise than the headless one.
 
 For every sound the game should play, the analysis finds where the file's
 waveform begins in the recording, how much of the file follows unbroken, and how
-late it began against paplay of the same file in the same recording. paplay
-references after the first stop, before the restart and at the end fit the
-recording's clock to ours, one recording per server run; a reference that was
-not recorded (a very short one can be lost while the server sets up its stream)
-is left out of the fit and noted in the table, not held against the game.
+late it began against paplay of the same file in the same recording. One
+recording per server run, each with paplay references of its own, which fit its
+clock to ours: the first server's after its start and before the first restart,
+the second's between the steps out and back, the last one's at the end; a
+reference that was not recorded (a very short one can be lost while the server
+sets up its stream) is left out of the fit and noted in the table, not held
+against the game.
 
-Steps after the restart: the game must notice that its output is lost and open
-it again by itself once the server answers. Sounds that begin less than GRACE
-seconds after the server answers again (it is continued) are shown but not
-judged; every later one must be heard like any other. The witness tone drops
-out while the server is stopped; those drop-outs speak for nothing.
+Sounds on a new server: the game must notice that its output is lost, or that
+none could be opened, and open one by itself once a server answers; it tries
+once a second while it has none. Sounds that begin less than GRACE seconds
+after the server answers (a new one accepts connections, or the stopped one is
+continued) are shown but not judged; every later one must be heard like any
+other: after the kill at the start the first comes some ten seconds later, after
+the kill in the cave RESTART_WAIT later. The witness tone drops out while the
+server is stopped; those drop-outs speak for nothing. The report shows, in time,
+what became of the server and what the game said of its output meanwhile.
 
 The witness: a stall of the machine long enough to starve a stream with as
 little buffered as the game's breaks a sound whatever the game does. So paplay
@@ -97,7 +109,10 @@ SKIP = int(0.01 * RATE)     # (a stream that starts while another plays may lose
                             # in the sink's monitor when the server rewinds to mix it in at once)
 HEARD = 0.8                 # the least normalised correlation of that head that counts as heard
 LATE = 0.100                # the most a sound may start after the input that plays it
-GRACE = 2.0                 # seconds after the server's return in which the game may still be silent
+GRACE = 2.0                 # seconds after a server answers (is continued, or a new one began) in which
+                            # the game may still be silent: it tries its output once a second while it
+                            # has none, and the opening takes a moment
+RESTART_WAIT = 3.0          # seconds from a new server to the first step after it (judged: > GRACE)
 ATTEMPTS = int(os.environ.get("ATTEMPTS", "5"))  # attempts in which a sound broke are played again
 SEEDS = range(1, 41)        # the seeds tried headless for a walk without a fight
 SEED = None                 # the one chosen
@@ -259,6 +274,23 @@ class SoundServer:
             self.proc = None
         self.frozen = False
 
+    def kill(self):
+        """Kills the server (SIGKILL), stopped or not: it says nothing to its clients,
+        whose connections the kernel closes; its socket is left for the next server."""
+        if self.proc is not None:
+            try:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            try:
+                self.proc.wait(timeout=COMMAND_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise CheckError(f"the private sound server did not end within {COMMAND_TIMEOUT} s"
+                                 f" of SIGKILL") from None
+            PROCS.stop(self.proc)
+            self.proc = None
+        self.frozen = False
+
     def freeze(self):
         """Stops the server (SIGSTOP): it keeps its socket and connections and answers nothing."""
         os.kill(self.proc.pid, signal.SIGSTOP)
@@ -360,8 +392,9 @@ class GameExited(CheckError):
 class Segment:
     """One run of the sound server: the recordings of both sinks from one pair of recorders."""
 
-    def __init__(self, folder, index):
+    def __init__(self, folder, index, note):
         self.index = index
+        self.note = note    # how its server came: what the table's heading for it says
         self.raw = os.path.join(folder, f"recording{index}.raw")
         self.witness_raw = os.path.join(folder, f"recording{index}.witness.raw")
         self.start = self.end = None
@@ -385,8 +418,10 @@ class Session:
         self.players = []   # the paplay references still playing
         self.game = self.xdo = None
         self.last = "the start"
-        self.backs = {}     # recording -> when the server answered again (was continued)
+        self.backs = {}     # recording -> when its server answered the game (was continued, or began)
         self.freezes = []   # [stopped, continued]: the stretches in which the server was stopped
+        self.timeline = []  # (time, what): what became of the server, and what the game said of its output
+        self.said = 0       # how much of the game's output has been read into the timeline
         self.answers = []   # (what, seconds): how soon the window answered while the server was stopped
         self.quit_after = None  # seconds from the quit to the game's end
         self.cave = self.cave_end = None
@@ -395,9 +430,9 @@ class Session:
     def now(self):
         return time.monotonic()
 
-    def record(self):
+    def record(self, note):
         """Starts the recorders and the witness on the running server: a new segment."""
-        seg = Segment(self.folder, len(self.segments))
+        seg = Segment(self.folder, len(self.segments), note)
         seg.start = self.now()
         with open(seg.raw, "wb") as out:
             seg.rec_t = self.now()
@@ -421,9 +456,13 @@ class Session:
         for p in (seg.rec, seg.witness, seg.witness_rec):
             PROCS.stop(p, grace=3.0)
 
+    def note(self, what, at=None):
+        self.timeline.append((self.now() if at is None else at, what))
+
     def freeze(self):
         self.server.freeze()
         self.freezes.append([self.now(), None])
+        self.note("the sound server is stopped")
 
     def thaw(self, judged=True, after=0.0):
         """Continues the stopped server once it has been stopped `after` seconds;
@@ -432,15 +471,19 @@ class Session:
             self.pause(after - (self.now() - self.freezes[-1][0]))
         self.server.thaw()
         self.freezes[-1][1] = self.now()
+        self.note("the sound server is continued")
         if judged:
             self.backs[len(self.segments) - 1] = self.freezes[-1][1]
 
     def start(self):
-        self.record()
-        time.sleep(1.0)
-        self.freeze()  # the game starts on a server that does not answer
+        """Starts the game on a server that does not answer: stopped, without recorders
+        (it is killed before anything is to be heard; see drive())."""
+        if self.server.proc is None:
+            self.server.start()  # an attempt before this one ended without one
+        self.freeze()
         with open(self.game_log, "w") as log:
             self.game = PROCS.start([GAME, "--root", self.root, "--seed", str(SEED)], stdout=log, stderr=log)
+        self.note("the game starts")
         end = self.now() + WINDOW_TIMEOUT
         self.win = None
         while self.now() < end:
@@ -465,11 +508,27 @@ class Session:
         self.pause(2.0)          # loading, then the title
 
     def check_game(self, where=None):
+        self.read_game_log()
         if self.game is not None and self.game.poll() is not None:
             rc = self.game.returncode
             how = f"was killed by signal {-rc}" if rc < 0 else f"exited with status {rc}"
             raise GameExited(f"the game {how} {where or 'after ' + repr(self.last)}"
                              f" (attempt {self.attempt}); its output: {tail(self.game_log)}")
+
+    def read_game_log(self):
+        """Puts what the game has said since the last look into the timeline (within
+        the 50 ms of a pause); only its own lines ("cryptwright: ..."), whole ones."""
+        try:
+            with open(self.game_log, "rb") as f:
+                f.seek(self.said)
+                text = f.read()
+        except OSError:
+            return
+        end = text.rfind(b"\n") + 1
+        self.said += end
+        for line in text[:end].decode(errors="replace").splitlines():
+            if line.startswith("cryptwright: "):
+                self.note("the game: " + line[len("cryptwright: "):])
 
     def pause(self, seconds):
         """Waits, watching the game."""
@@ -566,18 +625,40 @@ class Session:
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             self.pause(2.2 if f == "oto08.wav" else 1.4)
 
-    def restart_server(self):
-        """Ends the sound server under the running game and starts a new one; the
-        recorders and the witness follow it in a new segment. The new server is
-        stopped before the game's next sound: the game notices its lost output
-        then, and its opening on the new server waits until thaw()."""
-        self.stop_recording()
-        self.server.stop()
+    def restart_server(self, kill=False, stopped=False, after=0.0, wait=0.0):
+        """Ends the sound server under the running game (kill: SIGKILL, stopped or
+        not, once it has been stopped `after` seconds; otherwise SIGTERM) and starts
+        a new one on the same socket half a second later; the recorders and the
+        witness follow it in a new segment, and the walk goes on `wait` seconds
+        after the new server began. stopped: the new server is stopped before the
+        game's next sound: the game notices its lost output meanwhile, and its
+        opening on the new server waits until thaw(), from which its sounds are
+        judged; otherwise they are judged from the new server's start."""
+        if self.segments:
+            self.stop_recording()
+        if self.server.frozen and after:
+            self.pause(after - (self.now() - self.freezes[-1][0]))
+        if kill:
+            was = "stopped " if self.server.frozen else ""
+            self.server.kill()
+            if self.freezes and self.freezes[-1][1] is None:
+                self.freezes[-1][1] = self.now()
+            self.note(f"the {was}sound server is killed")
+            note = f"the {was}sound server is killed and a new one started"
+        else:
+            self.server.stop()
+            self.note("the sound server is ended")
+            note = "the sound server is ended and a new one started, stopped at first"
         self.pause(0.5)
-        self.server.start()
-        self.record()
-        self.pause(0.2)
-        self.freeze()
+        began = self.server.start()
+        self.note("a new sound server answers", began)
+        self.record(note)
+        if stopped:
+            self.pause(0.2)
+            self.freeze()
+        else:
+            self.backs[len(self.segments) - 1] = began
+        self.pause(wait - (self.now() - began))
 
     def stop(self):
         """Stops the game, then the recorders (a moment later, for the last sound's tail)."""
@@ -604,6 +685,8 @@ class Session:
                         f" to {(seg.end or seg.rec_t) - self.t0:.3f}, witness from {seg.witness_play_t - self.t0:.3f}\n")
             for a, b in self.freezes:
                 f.write(f"server stopped from {a - self.t0:.3f} to {(b or a) - self.t0:.3f}\n")
+            for t, what in sorted(self.timeline):
+                f.write(f"{t - self.t0:9.3f}  {what}\n")
             for what, seconds in self.answers:
                 f.write(f"while stopped, the window answered {what} in {seconds * 1000:.0f} ms\n")
             for kind, label, file, t, seg in self.events:
@@ -613,8 +696,9 @@ class Session:
 def drive(s):
     """A new game: the name dialog, the tavern, the shop, the storage, then the cave."""
     s.click(300, 300)                                            # the title: the data-load menu
-    s.thaw(after=FROZEN_START)                                   # stopped since before the game started
-    s.pause(2.0)                                                 # the server catches up with the time it stood still
+    # The server, stopped since before the game started, hung: it is killed and a
+    # new one started, on which the game must open its output by itself.
+    s.restart_server(kill=True, after=FROZEN_START, wait=2.0)
     s.references(REFERENCES)
     s.click(350, 186, 2.2, "new game", "oto07.wav")              # "最初から始める"
     s.click(20, 53)                                              # the tavern
@@ -647,12 +731,22 @@ def drive(s):
     s.pause(1.0)
     s.references(MID_REFERENCES)
     s.click(345, 345, 1.5)                                       # about-face: east again, one cell from the stairs
-    s.restart_server()                                           # a new server, stopped
+    # The server dies and a new one answers at once: the game must see its output
+    # lost and open it again before its next sound, which comes RESTART_WAIT later.
+    s.restart_server(kill=True, wait=RESTART_WAIT)
+    for i in range(6):
+        s.key("Up", 1.0, f"step {i + 1} after the kill", "oto04.wav")
+    s.references(MID_REFERENCES)                                 # this server's own
+    s.click(345, 345, 1.5)                                       # about-face
+    for i in range(6, 12):
+        s.key("Up", 0.5, f"step {i + 1} after the kill", "oto04.wav")
+    s.click(345, 345, 1.5)                                       # about-face: east again, one cell from the stairs
+    s.restart_server(stopped=True)                               # a new server, stopped
     s.pointer_away()
     for i in range(7):
-        # The step is a sound of the game (the first one finds the output lost,
-        # the second tries to open it on the stopped server), but in a corridor
-        # may look like the cell before; a turn always changes the view.
+        # The step is a sound of the game (which tries its output on the stopped
+        # server meanwhile), but in a corridor may look like the cell before; a
+        # turn always changes the view.
         s.key("Up", 0.3, f"step {i + 1} after the restart", "oto04.wav", probe=False)
         s.key("Left", 0.3)
         s.key("Right", 0.3)
@@ -706,8 +800,8 @@ class Headless:
     def references(self, files):
         self.pause(1.4 * len(files))
 
-    def restart_server(self):
-        self.pause(1.0)
+    def restart_server(self, kill=False, stopped=False, after=0.0, wait=0.0):
+        self.pause(1.0 + wait)
 
     def thaw(self, after=0.0):
         self.pause(1.0)
@@ -982,11 +1076,11 @@ def analyse(s):
 def report(s, rows, spreads):
     print()
     print(f"{'sound':38} {'file':11} {'file s':>7} {'recorded s':>10} {'delay ms':>9}  result")
-    segment = 0
+    segment = None
     for r in rows:
         if r["segment"] != segment:
             segment = r["segment"]
-            print(f"{'-- the sound server is ended and a new one started (stopped at first); recording ' + str(segment) + ' ':-<86}")
+            print(f"{'-- recording ' + str(segment) + ': ' + s.segments[segment].note + ' ':-<86}")
         name = r["label"]
         if "since_back" in r and r["kind"] == "game":
             name += f" ({r['since_back']:+.1f} s)"
@@ -1009,7 +1103,13 @@ def report(s, rows, spreads):
                   f" {r['delay'] * 1000:+9.0f}  {verdict}")
     print("delay: how much later than paplay of the same file a sound starts after its input;"
           " on paplay rows, how far that reference lies from the line fitted through the references"
-          " of its recording. (+N s): the input's time after the stopped server was continued.")
+          " of its recording. (+N s): the input's time after the recording's server answered the game"
+          " (a new one began, or the stopped one was continued).")
+    print()
+    start = next((t for t, what in s.timeline if what == "the game starts"), s.t0)
+    print("the sound server and what the game said of its output (seconds from the game's start):")
+    for t, what in sorted(s.timeline):
+        print(f"{t - start:8.2f}  {what}")
     print()
 
     def steps(rs):
@@ -1017,17 +1117,19 @@ def report(s, rows, spreads):
 
     for tag in ("at 1/s", "at 3/s"):
         print(f"steps heard {tag}: {steps([r for r in rows if r['label'].endswith(tag)])}")
-    after = [r for r in rows if r["label"].endswith("after the restart")]
-    if after:
-        print(f"steps heard after the restart: {steps(after)}; from +{GRACE:.0f} s after the server's return:"
-              f" {steps([r for r in after if judged(r)])}")
+    for seg in s.segments:
+        after = [r for r in rows if r["segment"] == seg.index and r["kind"] == "game"]
+        if seg.index not in s.backs or not after:
+            continue
+        print(f"recording {seg.index} ({seg.note}): sounds of the game heard {steps(after)}; from"
+              f" +{GRACE:.0f} s after the server answered: {steps([r for r in after if judged(r)])}")
         first = next((i for i, r in enumerate(after) if all(x['heard'] for x in after[i:])), None)
         if first is not None:
-            before = (f", the step before it ({after[first - 1]['since_back']:+.2f} s) not heard"
-                      if first > 0 else " (the first step after the restart)")
-            print(f"sound back after the restart: from the step at {after[first]['since_back']:+.2f} s{before}")
+            before = (f"; {after[first - 1]['label']} ({after[first - 1]['since_back']:+.2f} s) before it not heard"
+                      if first > 0 else " (the first sound on this server)")
+            print(f"  sound back from {after[first]['label']} ({after[first]['since_back']:+.2f} s){before}")
         else:
-            print("sound back after the restart: never")
+            print("  sound back: never")
     refs = [r for r in rows if r["kind"] == "paplay"]
     lost = [r["label"] for r in refs if not r["heard"]]
     print(f"references recorded: {steps(refs)}" + (f" (left out: {', '.join(lost)})" if lost else ""))
