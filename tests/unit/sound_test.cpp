@@ -834,10 +834,12 @@ TEST(SdlSoundWithoutAudioOutput, TriesAgainUntilOneOpensAndPlaysFromTheFirstSoun
     ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "no audio output") == 1; })) << notice.str();
     EXPECT_NE(notice.str().find("until one appears"), std::string::npos) << notice.str();
     for (int tries = 1; now < 2500; now += 250) {
-        runEventsUntil({}, 100);
         if (now > 0 && now % 1000 == 0) {
-            ASSERT_TRUE(openings.over(++tries)) << now;
+            ++tries;
+            ASSERT_TRUE(runEventsUntil([&] { return openings.count() == tries; })) << now;
+            ASSERT_TRUE(openings.over(tries)) << now;
         }
+        runEventsUntil({}, 100);
         EXPECT_EQ(openings.count(), tries) << now;
     }
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
