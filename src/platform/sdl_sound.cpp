@@ -82,7 +82,7 @@ void put32(QByteArray& out, std::uint32_t v) {
 }
 
 // The number SDL gave the mixer's output: the one audio device of this
-// process that is not stopped. 0 when none is.
+// process that is not stopped. 0 when none is: it was lost as it opened.
 unsigned openDevice() {
     for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
@@ -394,7 +394,7 @@ bool SdlSound::lost() {
     // plays is not lost, whatever an event left from the output before a
     // reopening says.
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
-    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+    return device_ == 0 || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlSound::keepOutput() {

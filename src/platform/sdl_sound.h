@@ -110,7 +110,7 @@ private:
     Opening opening_;
     Output output_ = Output::NotYetOpened;
     std::int64_t lastTry_ = 0;   // when the last opening started
-    unsigned device_ = 0;        // SDL's number of the open output (0: none known)
+    unsigned device_ = 0;        // SDL's number of the open output (0: lost as it opened)
     std::unique_ptr<QTimer> watch_;
     bool saidWaiting_ = false;   // an opening was said to wait, and none has opened since
     std::shared_ptr<Job> job_;   // the opening or closing under way on worker_

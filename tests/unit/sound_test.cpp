@@ -866,11 +866,11 @@ TEST(SdlSoundWithAudioOutput, AnOpeningThatEndsAfterItsSoundIsGoneClosesWhatItOp
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(fifo));
     const test::HangGuard guard("an output opened for a sound that is gone");  // it would never close
     std::ostringstream notice;
+    Openings left;
     {
-        Openings openings;
-        SdlSound sound("disk", notice, {}, openings.opening());
+        SdlSound sound("disk", notice, {}, left.opening());
         sound.open();
-        ASSERT_TRUE(openings.begun(1));
+        ASSERT_TRUE(left.begun(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the opening of the FIFO
     }
     // A reader lets the opening on; it reads what the output writes until it closes.
@@ -882,6 +882,7 @@ TEST(SdlSoundWithAudioOutput, AnOpeningThatEndsAfterItsSoundIsGoneClosesWhatItOp
         while (::read(reader, buffer, sizeof buffer) != 0) {
         }
     });
+    ASSERT_TRUE(left.over(1));  // what it did with SDL is done
     Openings next;
     {
         SdlSound sound("dummy", notice, {}, next.opening());
