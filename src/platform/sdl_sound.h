@@ -31,9 +31,9 @@ namespace cw {
 // the window shows its first frame first); the game's calls return at once
 // meanwhile and play nothing, and the players keep what they are given.
 //
-// The sound looks after its output by itself, from a timer on the thread that
-// made it (the game's, whose event loop runs it) as well as at every call of
-// the game: it sees an opening end, and an output that is lost (the sound
+// The sound looks after its output by itself, from a timer that open()
+// starts on the game's thread (its event loop runs it) as well as at every
+// call of the game: it sees an opening end, and an output that is lost (the sound
 // server went away or restarted: SDL stops the device), without waiting for
 // a sound. A lost output is closed off the game's thread too (SDL lets a
 // closing output drain for two buffers) and opened again, one try as soon as
@@ -57,7 +57,7 @@ namespace cw {
 // One instance at a time: SDL's audio is one per process.
 class SdlSound : public SoundOutput {
 public:
-    // Milliseconds from some start; paces the tries to open a lost output again.
+    // Milliseconds from some start; paces the tries to open an output again.
     using Milliseconds = std::function<std::int64_t()>;
     // Runs on the opening's thread around each opening of the output and
     // calls open, which asks SDL for it; the default does only that. A test
