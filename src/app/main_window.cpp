@@ -5,8 +5,8 @@
 #include "app/name_dialog.h"
 #include "game/game.h"
 
-#include <QCloseEvent>
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
