@@ -5,12 +5,11 @@
 #include "app/name_dialog.h"
 #include "game/game.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdio>
@@ -86,9 +85,8 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
-    // An open menu holds the keys, but a game key let go there is let go for
-    // the game too: it must not stay down. One held across the menu stays down.
-    for (QAction* menu : menu_->actions()) menu->menu()->installEventFilter(this);
+    // The keys that go to the game's own dialogs and menus are seen too.
+    qApp->installEventFilter(this);
 
     canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);
@@ -114,7 +112,7 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     timer_.start(20);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::tick() {
     timer_.stop();
@@ -164,9 +162,26 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!keys_.handle(*event, false)) QMainWindow::keyReleaseEvent(event);
 }
 
+// A key pressed in one of the game's dialogs or menus (the Return that accepts
+// a name, the Escape that closes a menu) has acted there: it is spent, and
+// its repeats that reach the game once the dialog or menu has gone are no
+// press. A key let go there is let go for the game too, and one the game
+// already held when a menu opened stays the game's press.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) keys_.handle(*static_cast<QKeyEvent*>(event), false);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() != this && isOwnWindow(widget->window()) &&
+            keys_.handleElsewhere(*static_cast<QKeyEvent*>(event), type == QEvent::KeyPress))
+            return true;  // a repeat of the game's key: it acts there neither
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::isOwnWindow(const QObject* window) const {
+    for (const QObject* o = window; o; o = o->parent())
+        if (o == this) return true;
+    return false;
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -174,9 +189,10 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
         // A tap made while the window was inactive never acts; a key still
-        // held when it becomes active counts as held from then on.
-        if (active) keys_.dropUnreadPresses();
-        else keys_.releaseAll();
+        // held when it becomes active counts as held from then on. A key the
+        // game held when its name dialog took the keys acts there neither.
+        if (active) keys_.windowActivated();
+        else keys_.windowDeactivated(QApplication::activeWindow() && isOwnWindow(QApplication::activeWindow()));
     }
     QMainWindow::changeEvent(event);
 }

@@ -48,10 +48,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Sees the keys let go in the menus.
+    // Sees the keys that go to the game's dialogs and menus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the window is the main window or one of its own (a dialog, a menu).
+    bool isOwnWindow(const QObject* window) const;
     friend class Canvas1;
     void tick();
 

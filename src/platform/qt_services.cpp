@@ -32,7 +32,27 @@ bool KeyTracker::mapKey(int qtKey, Key& out) {
     }
 }
 
-bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
+bool KeyTracker::handle(const QKeyEvent& e, bool pressed) { return take(e, pressed, true); }
+
+bool KeyTracker::handleElsewhere(const QKeyEvent& e, bool pressed) {
+    Key k;
+    if (!take(e, pressed, false) || !mapKey(e.key(), k)) return false;
+    bool& carried = carried_[static_cast<std::size_t>(k)];
+    if (!pressed) carried = false;
+    return pressed && (holds(k) || carried);
+}
+
+void KeyTracker::windowDeactivated(bool toOwnWindow) {
+    for (std::size_t i = 0; i < carried_.size(); ++i) carried_[i] = toOwnWindow && holds(static_cast<Key>(i));
+    releaseAll();
+}
+
+void KeyTracker::windowActivated() {
+    carried_.fill(false);
+    dropUnreadPresses();
+}
+
+bool KeyTracker::take(const QKeyEvent& e, bool pressed, bool toGame) {
     Key k;
     if (!mapKey(e.key(), k)) return false;
     if (e.isAutoRepeat()) return true;
@@ -43,8 +63,10 @@ bool KeyTracker::handle(const QKeyEvent& e, bool pressed) {
         release(k);
     } else if (time != 0 && time == releasedAt) {
         holdAgain(k);  // a repeat the toolkit did not flag
-    } else {
+    } else if (toGame) {
         press(k);
+    } else {
+        spend(k);
     }
     return true;
 }

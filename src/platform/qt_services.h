@@ -45,9 +45,26 @@ class KeyTracker : public Keyboard {
 public:
     // Returns true when the event concerned one of the game's keys.
     bool handle(const QKeyEvent& e, bool pressed);
+    // An event that went to another window of the game (a dialog, a menu):
+    // a press there acts there and is spent for the game (Keyboard::spend), a
+    // release lets go. Returns true for a press that is a repeat of a key the
+    // game holds, or held when that window took the keys: it must act there
+    // neither.
+    bool handleElsewhere(const QKeyEvent& e, bool pressed);
+    // The window loses the keys: every key is let go. When another window of
+    // the game takes them, the keys the game held are carried over to it.
+    void windowDeactivated(bool toOwnWindow);
+    // The window has the keys again: the taps no reading has seen are dropped
+    // (they were made elsewhere) and the keys held stay down.
+    void windowActivated();
     static bool mapKey(int qtKey, Key& out);
 
 private:
+    bool take(const QKeyEvent& e, bool pressed, bool toGame);
+
+    // Keys the game held when another window of the game took the keys,
+    // until they are let go.
+    std::array<bool, static_cast<std::size_t>(Key::Count)> carried_{};
     // The event time of each key's last release; 0, as events made by the
     // program itself carry, is no time.
     std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> releasedAt_{};

@@ -59,20 +59,33 @@ public:
         held_[index(k)] = true;
         pressed_[index(k)] = true;
     }
+    // A press that went elsewhere (to a dialog or a menu) and acted there: the
+    // key is down but spent, up in every reading until it is let go and pressed
+    // again, so none of its repeats is a press. A key already down is left as
+    // it is: one the game holds stays the game's press.
+    void spend(Key k) {
+        if (held_[index(k)]) return;
+        held_[index(k)] = true;
+        spent_[index(k)] = true;
+    }
     void release(Key k) {
+        spentAtRelease_[index(k)] = spent_[index(k)];
         held_[index(k)] = false;
+        spent_[index(k)] = false;
         released_[index(k)] = true;
     }
-    // The key let go by its last release is held again: the release was the
-    // window system's auto-repeat, not the player's. Unless a reading has seen
-    // the release, it never happened.
+    // The key let go by its last release is held again, spent if it was: the
+    // release was the window system's auto-repeat, not the player's. Unless a
+    // reading has seen the release, it never happened.
     void holdAgain(Key k) {
         held_[index(k)] = true;
+        spent_[index(k)] = spentAtRelease_[index(k)];
         released_[index(k)] = false;
     }
     // Lets go of every key and forgets the presses no reading has seen yet.
     void releaseAll() {
         held_.fill(false);
+        spent_.fill(false);
         pressed_.fill(false);
     }
     // Forgets the presses no reading has seen yet; the keys held stay down.
@@ -83,7 +96,7 @@ public:
             if (reading_[i] && released_[i]) {
                 reading_[i] = false;  // a press since the release waits for the next reading
             } else {
-                reading_[i] = held_[i] || pressed_[i];
+                reading_[i] = (held_[i] && !spent_[i]) || pressed_[i];
                 pressed_[i] = false;
             }
             released_[i] = false;
@@ -91,6 +104,8 @@ public:
     }
     // Whether the key is down in the last reading.
     bool isDown(Key k) const { return reading_[index(k)]; }
+    // Whether the key is down now with a press of the game's (not spent).
+    bool holds(Key k) const { return held_[index(k)] && !spent_[index(k)]; }
 
 private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
@@ -98,6 +113,8 @@ private:
     KeySet held_{};      // down now
     KeySet pressed_{};   // pressed since the last reading
     KeySet released_{};  // released since the last reading
+    KeySet spent_{};     // down, but its press went elsewhere
+    KeySet spentAtRelease_{};
     KeySet reading_{};
 };
 

@@ -1,6 +1,9 @@
 #include "app/main_window.h"
+#include "app/name_dialog.h"
+#include "controller/controller.h"
 #include "game/startup.h"
 #include "platform/doubles.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,9 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -134,6 +142,95 @@ TEST(MainWindow, AHeldKeyActsOnceAndEveryRealTapActs) {
             }
         }
         EXPECT_EQ(actions, c.actions) << c.events;
+    }
+    setActivationSink({});
+}
+
+// A key pressed in the name dialog or in a menu has acted there: held on, its
+// repeats come to the main window once the dialog or the menu has gone, as
+// presses alone (detectable auto-repeat) or as release and press pairs of one
+// event time, and none of them acts in the game. Once let go, the key acts at
+// its next press.
+TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    struct Way {
+        const char* what;
+        int key;
+        // Presses the key (at time 1000) where it acts; the main window is active after it.
+        std::function<void(MainWindow&)> spend;
+    };
+    const Way ways[] = {
+        {"Return accepting a name", Qt::Key_Return,
+         [&](MainWindow& win) {
+             Window1& w = win.game();
+             w.gomi(EditName) = "ハルモス";
+             openNameEntry(w);
+             ASSERT_TRUE(waitFor([&] { return win.nameDialog()->isActiveWindow(); }));
+             win.nameDialog()->field()->setText(QStringLiteral("アルス"));
+             sendKey(win.nameDialog()->field(), QEvent::KeyPress, Qt::Key_Return, 1000);
+             ASSERT_EQ(w.gomi(EditName), "アルス");
+             ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
+         }},
+        {"Escape closing a menu", Qt::Key_Escape,
+         [](MainWindow& win) {
+             ASSERT_TRUE(openMenu(*win.menuBar(), 1));
+             sendKey(win.windowHandle(), QEvent::KeyPress, Qt::Key_Escape, 1000);
+             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+         }},
+        {"Return choosing a volume item", Qt::Key_Return,
+         [](MainWindow& win) {
+             win.game().setd(VolumeStep) = 0;
+             ASSERT_TRUE(openMenu(*win.menuBar(), 2));
+             sendKey(win.windowHandle(), QEvent::KeyPress, Qt::Key_Up, 990);  // onto "音なし"
+             sendKey(win.windowHandle(), QEvent::KeyRelease, Qt::Key_Up, 995);
+             sendKey(win.windowHandle(), QEvent::KeyPress, Qt::Key_Return, 1000);
+             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+             ASSERT_EQ(win.game().setd(VolumeStep), 4);
+         }},
+    };
+    int actions = 0;
+    setActivationSink([&actions](Window1&, int) { ++actions; });
+    for (const Way& way : ways) {
+        for (const bool pairs : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (pairs ? ", repeated as pairs" : ", repeated as presses"));
+            QTemporaryDir dir;
+            MainWindow win(dir.path(), std::make_unique<SilentSound>());
+            Window1& w = win.game();
+            win.show();
+            win.activateWindow();
+            ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
+            way.spend(win);
+            w.keycont(KeyConfirm) = 10;
+            w.keycont(KeyCancel) = 11;
+            w.ddd(PadRow) = -1;
+            w.sysd(HeldKeyClass) = -1;
+            actions = 0;
+            const auto poll = [&w] {
+                readKeys(w);
+                btakey(w);
+            };
+            poll();
+            QWindow* keys = win.windowHandle();
+            for (ulong time = 1500; time <= 1700; time += 40) {
+                if (pairs) sendKey(keys, QEvent::KeyRelease, way.key, time);
+                sendKey(keys, QEvent::KeyPress, way.key, time);
+                poll();
+            }
+            sendKey(keys, QEvent::KeyRelease, way.key, 2000);  // let go
+            poll();
+            EXPECT_EQ(actions, 0);
+            EXPECT_FALSE(win.nameDialog() && win.nameDialog()->isVisible());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+            sendKey(keys, QEvent::KeyPress, way.key, 3000);  // pressed again
+            poll();
+            sendKey(keys, QEvent::KeyRelease, way.key, 3100);
+            poll();
+            EXPECT_EQ(actions, 1);
+        }
     }
     setActivationSink({});
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "window_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,20 +91,10 @@ TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
 // without running the event loop, in which the offscreen platform would make
 // the menu's window the active one; the X server leaves the main window active.
 TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
-    // A key event with the modifiers the X server reports: those held before it.
     const auto send = [](QWindow* to, QEvent::Type type, int key, Qt::KeyboardModifiers held = {}) {
-        QKeyEvent e(type, key, held);
-        QApplication::sendEvent(to, &e);
+        sendKey(to, type, key, 0, held);
     };
-    const auto openEditMenu = [](QMenuBar& bar) {
-        const QPoint at = bar.actionGeometry(bar.actions()[1]).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, bar.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&bar, &e);
-        }
-        return QApplication::activePopupWidget() != nullptr;
-    };
+    const auto openEditMenu = [](QMenuBar& bar) { return openMenu(bar, 1); };
     // Each way leaves Down up, or down as one unbroken press.
     struct Way {
         std::function<void(QMenuBar&, QWindow*, Keyboard&)> run;
@@ -136,6 +127,7 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
              read.latch();
              ASSERT_TRUE(openEditMenu(bar));
              send(keys, QEvent::KeyPress, Qt::Key_Down);  // the X server's repeat, to the menu
+             EXPECT_EQ(bar.actions()[1]->menu()->activeAction(), nullptr);  // which it does not move
              read.latch();
              EXPECT_TRUE(read.isDown(Key::Down));
              send(keys, QEvent::KeyPress, Qt::Key_Escape);

@@ -4,6 +4,8 @@
 #include "app/main_window.h"
 #include "app/name_dialog.h"
 #include "controller/controller.h"
+#include "game/input.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -179,6 +181,49 @@ TEST(NameDialog, TheMainWindowHasTheKeysAgainWhenTheDialogCloses) {
         QApplication::sendEvent(focus, &down);
         s.w.keyboard().latch();
         EXPECT_TRUE(s.w.keyboard().isDown(Key::Down)) << i;
+    }
+}
+
+// A key the game holds when the dialog opens (the Return that chose "名前変更")
+// is the game's press: its repeats, which the X server now sends to the dialog
+// as presses alone or as release and press pairs, act there neither. Let go and
+// pressed again in the dialog, the key acts there.
+TEST(NameDialog, AKeyHeldFromTheGameDoesNotActInIt) {
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    for (const int key : {Qt::Key_Return, Qt::Key_X}) {
+        for (const bool pairs : {false, true}) {
+            SCOPED_TRACE(std::string(key == Qt::Key_X ? "X" : "Return") +
+                         (pairs ? ", repeated as pairs" : ", repeated as presses"));
+            QTemporaryDir dir;
+            MainWindow win(dir.path(), std::make_unique<SilentSound>());
+            Window1& w = win.game();
+            win.show();
+            win.activateWindow();
+            ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
+            w.gomi(EditName) = "ハルモス";
+            sendKey(win.windowHandle(), QEvent::KeyPress, key, 1000);
+            readKeys(w);
+            openNameEntry(w);
+            ASSERT_TRUE(waitFor([&] { return win.nameDialog()->isActiveWindow(); }));
+
+            QWindow* dialog = win.nameDialog()->windowHandle();
+            const QString text = key == Qt::Key_X ? QStringLiteral("x") : QString();
+            for (ulong time = 1500; time <= 1700; time += 40) {
+                if (pairs) sendKey(dialog, QEvent::KeyRelease, key, time, {}, text);
+                sendKey(dialog, QEvent::KeyPress, key, time, {}, text);
+            }
+            EXPECT_TRUE(win.nameDialog()->isVisible());
+            EXPECT_EQ(win.nameDialog()->field()->text(), QStringLiteral("ハルモス"));
+            EXPECT_EQ(w.gomi(EditName), "ハルモス");
+
+            sendKey(dialog, QEvent::KeyRelease, key, 2000, {}, text);  // let go
+            sendKey(dialog, QEvent::KeyPress, key, 3000, {}, text);    // pressed again
+            if (key == Qt::Key_X) EXPECT_EQ(win.nameDialog()->field()->text(), QStringLiteral("x"));
+            else EXPECT_FALSE(win.nameDialog()->isVisible());
+        }
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Input for the window tests as the X server delivers it without a window
+// manager: keys to the window that has the focus, clicks to the widget under
+// the pointer. Events are sent without running the event loop unless a test
+// says otherwise.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace cw {
+
+// A key event with the modifiers held before it, the X server's event time
+// (0: none, as for events the program makes itself) and the text it types.
+inline void sendKey(QObject* to, QEvent::Type type, int key, ulong time = 0, Qt::KeyboardModifiers held = {},
+                    const QString& text = {}) {
+    QKeyEvent e(type, key, held, text);
+    e.setTimestamp(time);
+    QApplication::sendEvent(to, &e);
+}
+
+// Opens menu i of the bar by a click on its title; whether it opened.
+inline bool openMenu(QMenuBar& bar, int i) {
+    const QPoint at = bar.actionGeometry(bar.actions()[i]).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, bar.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &e);
+    }
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+}  // namespace cw
