@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -213,6 +214,30 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
+// Keeps SDL from mixing an output (by default the open one) while it lives,
+// so that no sound played meanwhile ends, however long the test takes to look
+// at it. It takes the output's lock on the test's thread, where the sound's
+// calls take it again; a closing of the output, on a thread of the sound's
+// own, waits for it.
+class MixingHeld {
+public:
+    explicit MixingHeld(SDL_AudioDeviceID device = 0) : device_(device ? device : playing()) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~MixingHeld() { SDL_UnlockAudioDevice(device_); }
+    MixingHeld(const MixingHeld&) = delete;
+    MixingHeld& operator=(const MixingHeld&) = delete;
+
+private:
+    static SDL_AudioDeviceID playing() {
+        for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        }
+        return 0;
+    }
+    SDL_AudioDeviceID device_;
+};
+
 TEST(SdlSoundWithoutAudioOutput, SaysSoOnceAndPlaysNothing) {
     std::ostringstream notice;
     {
@@ -240,7 +265,8 @@ TEST(SdlSoundWithAudioOutput, EachPlayerIsAChannelAtItsVolume) {
     sound.open();
     ASSERT_TRUE(openings.over(1));
     EXPECT_EQ(notice.str(), "");
-    const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");  // 1.7 s: still sounding below
+    const QString file = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
+    const MixingHeld held;  // what plays below is still playing when looked at
 
     sound.replay(4, 200);  // holds nothing yet
     sound.load(4, file);   // holds it, silent
@@ -315,10 +341,30 @@ void write(const QString& path, const SoundFile& f) {
     }
 }
 
-double millisecondsOf(const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
+// Whether call returns while what it could wait for (an opening) is held. Were it to wait, letGo frees what it waits for after 20 s, so that
+// the test fails rather than hangs.
+bool returnsWhileHeld(const std::function<void()>& call, const std::function<void()>& letGo) {
+    std::promise<void> returned;
+    bool letGoFirst = false;
+    std::thread rescue([&, done = returned.get_future()] {
+        if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+            letGoFirst = true;
+            letGo();
+        }
+    });
     call();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    returned.set_value();
+    rescue.join();
+    return !letGoFirst;
+}
+
+// The bytes this process has read so far, from files, pipes and the like.
+std::uint64_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    for (std::uint64_t value; io >> key >> value;)
+        if (key == "rchar:") return value;
+    return 0;
 }
 
 std::size_t linesWith(const std::ostringstream& notice, const std::string& part) {
@@ -341,9 +387,29 @@ bool runEventsUntil(const std::function<bool()>& done, int ms = 20000) {
     return true;
 }
 
-// Whether the disk driver's mix file carries a sound within two seconds.
+// Whether no output is open, waiting (20 s at most) for the closing that a
+// sound gone before may have left to its thread (quitting waits for it only
+// briefly).
+bool noOutputOpen() {
+    return runEventsUntil([] { return Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; });
+}
+
+// Waits (20 s at most) for SDL's event that the open output was removed,
+// which SDL sends when it loses it, and leaves it in the queue. Its type is
+// 0 when none came.
+SDL_Event removalOfTheOutput() {
+    SDL_Event removal{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SDL_PeepEvents(&removal, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) < 1 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return removal;
+}
+
+// Whether the disk driver's mix file carries a sound within 20 s (the driver
+// writes it in time with the sound, later on a loaded machine).
 bool heardIn(const QString& mix) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QFile out(mix);
         if (!out.open(QIODevice::ReadOnly)) continue;
@@ -355,8 +421,11 @@ bool heardIn(const QString& mix) {
 
 // Only a RIFF/WAVE file of PCM samples within bounds (1 MiB, 8 to 192 kHz,
 // 4 seconds) is decoded; each of these is refused before anything decodes
-// it, quickly, whatever it declares, and said once per version of the file.
-TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion) {
+// it, whatever it declares: the notice gives the reason of the check (a file
+// that reached the decoder would be refused with the decoder's words, if at
+// all), and no more than the check's bound of the file is read. It is said
+// once per version of the file.
+TEST(SdlSoundWithAudioOutput, RefusesHostileFilesBeforeDecodingAndSaysSoOncePerVersion) {
     QByteArray midi = "MThd" + QByteArray::fromHex("00000006000000010060") + "MTrk" +
                       QByteArray::fromHex("0000000f00903c7f8fffff7f803c0000ff2f00");  // one note of hours
     QByteArray mod = QByteArray(1080, '\0') + "M.K.";
@@ -411,13 +480,16 @@ TEST(SdlSoundWithAudioOutput, RefusesHostileFilesQuicklyAndSaysSoOncePerVersion)
     for (const SoundFile& f : hostile) {
         SCOPED_TRACE(f.what);
         write(file, f);
+        const MixingHeld held;  // the good sound, 10 ms long, still plays when looked at
         sound.play(0, goodFile, 200);
         ASSERT_EQ(Mix_Playing(0), 1);
         notice.str("");
         // Twice, then once more after the file was touched: one line for each version.
         for (int version = 0; version < 2; ++version) {
             for (int i = 0; i < 2; ++i) {
-                EXPECT_LT(millisecondsOf([&] { sound.play(0, file, 200); }), 50.0);
+                const std::uint64_t before = bytesRead();
+                sound.play(0, file, 200);
+                EXPECT_LT(bytesRead() - before, 2u << 20);  // nothing past the check's 1 MiB
                 EXPECT_EQ(Mix_Playing(0), 0);
             }
             EXPECT_EQ(linesWith(notice, file.toStdString() + ": the sound does not decode (" + f.why),
@@ -586,6 +658,7 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
         SCOPED_TRACE(f.what);
         const QString file = dir.filePath("oto05.wav");
         write(file, f);
+        const MixingHeld held;
         sound.play(1, file, 200);
         EXPECT_EQ(Mix_Playing(1), 1);
         EXPECT_NEAR(heardSeconds(1), seconds, 0.01);
@@ -597,6 +670,7 @@ TEST(SdlSoundWithAudioOutput, PlaysTheShippedSoundsAndOtherPcmWaves) {
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString file = shipped.filePath(name);
+        const MixingHeld held;
         sound.play(2, file, 200);
         EXPECT_EQ(Mix_Playing(2), 1);
         EXPECT_NEAR(heardSeconds(2), double(QFileInfo(file).size() - 44) / 2 / 44100, 0.01);
@@ -623,27 +697,38 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     EXPECT_EQ(notice.str(), "");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(mix));
 
-    // The loss is seen at a call of the game, which returns at once: the
-    // output closes on a thread of its own; the try made when it is closed fails.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (linesWith(notice, "lost") == 0 && std::chrono::steady_clock::now() < deadline) {
-        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 20.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The loss is seen at a call of the game, which does not wait for the
+    // output to close: the closing, on a thread of its own, waits here for the
+    // lost output, which the test holds (a call that waited for it would never
+    // return: the guard ends the run). No try starts before it is closed; the
+    // try made when it is closed fails.
+    const SDL_Event removal = removalOfTheOutput();
+    ASSERT_EQ(removal.type, Uint32(SDL_AUDIODEVICEREMOVED));
+    {
+        const test::HangGuard guard("a call that saw the output lost");
+        const MixingHeld held(removal.adevice.which);
+        for (int i = 0; i < 3; ++i) sound.replay(4, 200);
+        ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);  // not closed on the game's thread
+        EXPECT_EQ(openings.count(), 1);
     }
-    ASSERT_EQ(linesWith(notice, "the audio output was lost"), 1u) << notice.str();
-    while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
-        sound.replay(4, 200);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_TRUE(runEventsUntil([&] { return openings.count() == 2; }));
     ASSERT_TRUE(openings.over(2));
     sound.replay(4, 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 
-    // While it is down the game plays on, tries once a second, says nothing more.
-    for (int tries = 2; now < 4100; now += 100) {
-        EXPECT_LT(millisecondsOf([&] { sound.play(0, footstep, 200); }), 50.0);
+    // While it is down the game plays on, tries once a second, says nothing
+    // more: each try is waited for, and none other starts before its second.
+    for (int tries = 2; now < 4100; now += 250) {
+        if (now > 0 && now % 1000 == 0) {
+            ++tries;
+            ASSERT_TRUE(runEventsUntil([&] { return openings.count() == tries; })) << now;
+            ASSERT_TRUE(openings.over(tries)) << now;
+        }
+        sound.play(0, footstep, 200);
         sound.replay(4, 200);
-        if (now > 0 && now % 1000 == 0) ASSERT_TRUE(openings.over(++tries)) << now;
+        runEventsUntil({}, 100);
+        EXPECT_EQ(openings.count(), tries) << now;
     }
     EXPECT_EQ(openings.count(), 6);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
@@ -653,12 +738,16 @@ TEST(SdlSoundWithAudioOutput, ALostOutputIsOpenedAgainAtMostOnceASecond) {
     for (; now < 5000; now += 100) {
         sound.replay(4, 200);
         EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << now;
+        EXPECT_EQ(openings.count(), 6) << now;
     }
     sound.replay(4, 200);
     ASSERT_TRUE(openings.over(7));
-    sound.replay(4, 200);  // the first call after the try sees the output open
-    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
-    EXPECT_EQ(Mix_Playing(4), 1);  // the footstep held since the first opening
+    {
+        const MixingHeld held;
+        sound.replay(4, 200);  // the first call after the try sees the output open
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(Mix_Playing(4), 1);  // the footstep held since the first opening
+    }
     EXPECT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
     EXPECT_EQ(linesWith(notice, ""), 2u) << notice.str();
 
@@ -681,12 +770,9 @@ TEST(SdlSoundWithAudioOutput, ALateRemovalOfAClosedOutputLeavesTheOutputOpenedAf
 
     // The output is lost at its first write; its removal as SDL sends it is
     // kept, to be sent again later.
-    SDL_Event removal{};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (SDL_PeepEvents(&removal, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) < 1 &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    SDL_Event removal = removalOfTheOutput();
     ASSERT_EQ(removal.type, Uint32(SDL_AUDIODEVICEREMOVED));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (openings.count() < 2 && std::chrono::steady_clock::now() < deadline) {
         sound.replay(4, 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -695,6 +781,7 @@ TEST(SdlSoundWithAudioOutput, ALateRemovalOfAClosedOutputLeavesTheOutputOpenedAf
     sound.replay(4, 200);
     ASSERT_EQ(linesWith(notice, "the audio output is open again"), 1u) << notice.str();
 
+    const MixingHeld held;
     ASSERT_EQ(SDL_PushEvent(&removal), 1);
     sound.replay(4, 200);
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
@@ -705,27 +792,35 @@ TEST(SdlSoundWithAudioOutput, ALateRemovalOfAClosedOutputLeavesTheOutputOpenedAf
 }
 
 // The game never waits for the opening: while it waits for the sound server
-// (here: held), the game's calls return at once and play nothing; the players
-// keep what they are given, and once it is open what they hold plays.
+// (here: held), the game's calls return and play nothing; the players keep
+// what they are given, and once it is open what they hold plays.
 TEST(SdlSoundWithAudioOutput, TheGameDoesNotWaitForTheOpeningAndItsPlayersPlayOnceItIsOpen) {
     const QString footstep = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto04.wav");
     const QString effect = QStringLiteral(CW_BUILD_DIR "/fdat/snd/oto08.wav");
     std::ostringstream notice;
     Openings openings;
+    ASSERT_TRUE(noOutputOpen());  // nor is any other: what SDL has open below is this sound's
     openings.hold(true);
-    SdlSound sound("dummy", notice, {}, openings.opening());
+    const auto letGo = [&] { openings.hold(false); };
+    // The clock stands still: the opening is never said to wait.
+    SdlSound sound("dummy", notice, [] { return std::int64_t(0); }, openings.opening());
     sound.load(4, footstep);
-    EXPECT_LT(millisecondsOf([&] { sound.open(); }), 50.0);
+    ASSERT_TRUE(returnsWhileHeld([&] { sound.open(); }, letGo));
     ASSERT_TRUE(openings.begun(1));
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_LT(millisecondsOf([&] { sound.play(1, effect, 200); }), 50.0);
-        EXPECT_LT(millisecondsOf([&] { sound.load(2, effect); }), 50.0);
-        EXPECT_LT(millisecondsOf([&] { sound.replay(4, 200); }), 50.0);
-    }
+    EXPECT_TRUE(returnsWhileHeld(
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                sound.play(1, effect, 200);
+                sound.load(2, effect);
+                sound.replay(4, 200);
+            }
+        },
+        letGo));
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // the opening waits before it asks SDL
 
     openings.hold(false);
     ASSERT_TRUE(openings.over(1));
+    const MixingHeld held;
     sound.replay(4, 200);
     EXPECT_EQ(Mix_Playing(4), 1);
     EXPECT_EQ(Mix_Playing(1), 0);  // an effect played while it opened does not sound late
@@ -745,27 +840,26 @@ TEST(SdlSoundWithAudioOutput, AnOpeningThatDoesNotEndIsSaidOnceAndQuittingDoesNo
     std::ostringstream notice;
     Openings openings;
     openings.hold(true);
+    const auto letGo = [&] { openings.hold(false); };
     auto sound = std::make_unique<SdlSound>("dummy", notice, [&] { return now; }, openings.opening());
-    sound->open();
+    ASSERT_TRUE(returnsWhileHeld([&] { sound->open(); }, letGo));
     ASSERT_TRUE(openings.begun(1));
-    for (; now < 60000; now += 100) {
-        EXPECT_LT(millisecondsOf([&] { sound->play(0, effect, 200); }), 50.0);
-        sound->replay(0, 200);
-        if (now == 2000) EXPECT_EQ(notice.str(), "");
-    }
+    EXPECT_TRUE(returnsWhileHeld(
+        [&] {
+            for (; now < 60000; now += 100) {
+                sound->play(0, effect, 200);
+                sound->replay(0, 200);
+                if (now == 2000) {
+                    EXPECT_EQ(notice.str(), "");
+                }
+            }
+        },
+        letGo));
     EXPECT_EQ(linesWith(notice, "the audio output does not answer"), 1u) << notice.str();
     EXPECT_EQ(linesWith(notice, ""), 1u) << notice.str();
     EXPECT_EQ(openings.count(), 1);
 
-    // Were quitting to wait for the opening, this would let it go after a
-    // while: the test fails rather than hangs.
-    std::promise<void> quit;
-    std::thread rescue([&openings, quitted = quit.get_future()] {
-        if (quitted.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) openings.hold(false);
-    });
-    EXPECT_LT(millisecondsOf([&] { sound.reset(); }), 1000.0);
-    quit.set_value();
-    rescue.join();
+    EXPECT_TRUE(returnsWhileHeld([&] { sound.reset(); }, letGo));
     // Let go afterwards, the opening of a sound that is gone asks SDL for nothing.
     openings.hold(false);
     ASSERT_TRUE(openings.over(1));
@@ -802,8 +896,11 @@ TEST(SdlSoundWithAudioOutput, SeesALostOutputAndOpensItAgainWithoutWaitingForASo
     openings.hold(false);
     ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "the audio output is open again") == 1; }))
         << notice.str();
-    sound.replay(4, 200);
-    EXPECT_EQ(Mix_Playing(4), 1);
+    {
+        const MixingHeld held;
+        sound.replay(4, 200);
+        EXPECT_EQ(Mix_Playing(4), 1);
+    }
     EXPECT_TRUE(heardIn(mix));
     const char* said[] = {"does not answer", "the audio output is open", "the audio output was lost",
                           "does not answer", "the audio output is open again"};
@@ -848,8 +945,11 @@ TEST(SdlSoundWithoutAudioOutput, TriesAgainUntilOneOpensAndPlaysFromTheFirstSoun
     now = 3000;
     ASSERT_TRUE(runEventsUntil([&] { return linesWith(notice, "the audio output is open") == 1; }))
         << notice.str();
-    sound.replay(4, 200);
-    EXPECT_EQ(Mix_Playing(4), 1);
+    {
+        const MixingHeld held;
+        sound.replay(4, 200);
+        EXPECT_EQ(Mix_Playing(4), 1);
+    }
     EXPECT_TRUE(heardIn(mix));
     EXPECT_EQ(linesWith(notice, ""), 2u) << notice.str();
     EXPECT_EQ(openings.count(), 4);
@@ -891,7 +991,7 @@ TEST(SdlSoundWithAudioOutput, AnOpeningThatEndsAfterItsSoundIsGoneClosesWhatItOp
         sound.replay(0, 200);
         EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);  // opened once: by this sound alone
     }
-    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(noOutputOpen());
     drain.join();
     ::close(reader);
     qunsetenv("SDL_DISKAUDIOFILE");
