@@ -152,10 +152,6 @@ TEST(MainWindow, AHeldKeyActsOnceAndEveryRealTapActs) {
 // event time, and none of them acts in the game. Once let go, the key acts at
 // its next press.
 TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
-    const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    };
     struct Way {
         const char* what;
         int key;
@@ -199,9 +195,7 @@ TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
             QTemporaryDir dir;
             MainWindow win(dir.path(), std::make_unique<SilentSound>());
             Window1& w = win.game();
-            win.show();
-            win.activateWindow();
-            ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
+            ASSERT_TRUE(showActive(win));
             way.spend(win);
             w.keycont(KeyConfirm) = 10;
             w.keycont(KeyCancel) = 11;

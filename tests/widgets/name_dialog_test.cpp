@@ -155,10 +155,6 @@ TEST(NameDialog, TheCloseBoxHidesItAndTheNextShowingStartsAfresh) {
 // window the active window again: the next key reaches the game, also where no
 // window manager gives the focus back.
 TEST(NameDialog, TheMainWindowHasTheKeysAgainWhenTheDialogCloses) {
-    const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    };
     const std::function<void(Shown&)> ways[] = {
         [](Shown& s) { s.key(s.dialog()->field(), Qt::Key_Return); },
         [](Shown& s) { s.dialog()->randomButton()->click(); },
@@ -189,10 +185,6 @@ TEST(NameDialog, TheMainWindowHasTheKeysAgainWhenTheDialogCloses) {
 // as presses alone or as release and press pairs, act there neither. Let go and
 // pressed again in the dialog, the key acts there.
 TEST(NameDialog, AKeyHeldFromTheGameDoesNotActInIt) {
-    const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    };
     for (const int key : {Qt::Key_Return, Qt::Key_X}) {
         for (const bool pairs : {false, true}) {
             SCOPED_TRACE(std::string(key == Qt::Key_X ? "X" : "Return") +
@@ -200,9 +192,7 @@ TEST(NameDialog, AKeyHeldFromTheGameDoesNotActInIt) {
             QTemporaryDir dir;
             MainWindow win(dir.path(), std::make_unique<SilentSound>());
             Window1& w = win.game();
-            win.show();
-            win.activateWindow();
-            ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
+            ASSERT_TRUE(showActive(win));
             w.gomi(EditName) = "ハルモス";
             sendKey(win.windowHandle(), QEvent::KeyPress, key, 1000);
             readKeys(w);

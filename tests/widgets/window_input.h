@@ -8,8 +8,24 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWidget>
+
+#include <functional>
 
 namespace cw {
+
+// Runs the event loop until done, for a second at most; whether it is done.
+inline bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// Shows the window and makes it the active one; whether it is.
+inline bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return waitFor([&window] { return window.isActiveWindow(); });
+}
 
 // A key event with the modifiers held before it, the X server's event time
 // (0: none, as for events the program makes itself) and the text it types.
