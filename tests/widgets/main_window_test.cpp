@@ -64,12 +64,7 @@ TEST(MainWindow, ActivationDropsUnreadTapsAndKeepsHeldKeys) {
     MainWindow win(dir.path(), std::make_unique<SilentSound>());
     QWidget other;
     Keyboard& keys = win.game().keyboard();
-    const auto activate = [](QWidget& widget) {
-        widget.show();
-        widget.activateWindow();
-        for (int i = 0; i < 100 && !widget.isActiveWindow(); ++i) QApplication::processEvents();
-        ASSERT_TRUE(widget.isActiveWindow());
-    };
+    const auto activate = [](QWidget& widget) { ASSERT_TRUE(showActive(widget)); };
     const auto send = [&win](int key, QEvent::Type type) {
         QKeyEvent e(type, key, Qt::NoModifier);
         QApplication::sendEvent(&win, &e);
@@ -264,7 +259,8 @@ TEST(MainWindow, OpensTheSoundOnceTheTitleIsShown) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     ASSERT_EQ(win.game().ver(ScreenCode), ScreenTitle);
-    const QDeadlineTimer ticks(200);
+    EXPECT_TRUE(waitFor([&opened] { return opened > 0; }));
+    const QDeadlineTimer ticks(200);  // the ticks after it open it no more
     while (!ticks.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(opened, 1);
 }

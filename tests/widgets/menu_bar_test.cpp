@@ -139,10 +139,7 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         QTemporaryDir dir;
         MainWindow win(dir.path(), std::make_unique<SilentSound>());
-        win.show();
-        win.activateWindow();
-        for (int k = 0; k < 100 && !win.isActiveWindow(); ++k) QApplication::processEvents();
-        ASSERT_TRUE(win.isActiveWindow()) << i;
+        ASSERT_TRUE(showActive(win)) << i;
         QWindow* keys = win.windowHandle();
         Keyboard& read = win.game().keyboard();
         ways[i].run(*win.menuBar(), keys, read);

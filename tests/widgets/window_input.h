@@ -5,18 +5,25 @@
 // says otherwise.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <functional>
 
 namespace cw {
 
-// Runs the event loop until done, for a second at most; whether it is done.
+// Runs the event loop until done, for 20 s at most (a guard against a hang,
+// not a bound: a loaded machine is slow); whether it is done.
 inline bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
     return done();
 }
 
