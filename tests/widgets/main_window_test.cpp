@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWindow>
