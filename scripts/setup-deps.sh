@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6
-  qt6-qpa-plugins libxcb-xkb-dev
+  qt6-qpa-plugins libxcb-xkb-dev libxcb-xtest0-dev xvfb
   libsdl2-dev libsdl2-mixer-dev libasound2-dev
   libgtest-dev googletest
   fonts-noto-cjk

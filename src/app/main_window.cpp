@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -85,8 +86,15 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
-    // The keys that go to the game's own dialogs and menus are seen too.
+    // The keys that go to the game's own dialogs and menus are seen too, and
+    // the releases the toolkit drops for a window a dialog blocks.
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&x11Keys_);
+    // A key let go while a window that is not the game's has the keys is never
+    // seen: losing the keys lets go of every key, from any window of the game.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!isOwnWindow(focus)) keys_.releaseAll();
+    });
 
     canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);
@@ -112,7 +120,10 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     timer_.start(20);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeNativeEventFilter(&x11Keys_);
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::tick() {
     timer_.stop();
@@ -155,24 +166,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (!keys_.handle(*event, true)) QMainWindow::keyPressEvent(event);
+    if (!keys_.takeForGame(*event)) QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!keys_.handle(*event, false)) QMainWindow::keyReleaseEvent(event);
+    if (!keys_.takeForGame(*event)) QMainWindow::keyReleaseEvent(event);
 }
 
 // A key pressed in one of the game's dialogs or menus (the Return that accepts
 // a name, the Escape that closes a menu) has acted there: it is spent, and
 // its repeats that reach the game once the dialog or menu has gone are no
 // press. A key let go there is let go for the game too, and one the game
-// already held when a menu opened stays the game's press.
+// already held when the dialog or menu took the keys stays the game's press.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() != this && isOwnWindow(widget->window()) &&
-            keys_.handleElsewhere(*static_cast<QKeyEvent*>(event), type == QEvent::KeyPress))
+            keys_.swallowElsewhere(*static_cast<QKeyEvent*>(event)))
             return true;  // a repeat of the game's key: it acts there neither
     }
     return QMainWindow::eventFilter(watched, event);
@@ -184,15 +195,21 @@ bool MainWindow::isOwnWindow(const QObject* window) const {
     return false;
 }
 
+bool MainWindow::isOwnWindow(const QWindow* window) const {
+    if (!window) return false;
+    const auto widgets = QApplication::topLevelWidgets();
+    for (const QWidget* w : widgets)
+        if (w->windowHandle() == window) return isOwnWindow(w);
+    return false;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
         // A tap made while the window was inactive never acts; a key still
-        // held when it becomes active counts as held from then on. A key the
-        // game held when its name dialog took the keys acts there neither.
+        // held when it becomes active counts as held from then on.
         if (active) keys_.windowActivated();
-        else keys_.windowDeactivated(QApplication::activeWindow() && isOwnWindow(QApplication::activeWindow()));
     }
     QMainWindow::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 // drives the game's 20 ms tick, hands it the canvas's mouse events and the
 // keys, and shows the frames the game presents.
 
+#include "app/x11_key_events.h"
 #include "game/game.h"
 #include "platform/qt_services.h"
 
@@ -54,12 +55,14 @@ protected:
 private:
     // Whether the window is the main window or one of its own (a dialog, a menu).
     bool isOwnWindow(const QObject* window) const;
+    bool isOwnWindow(const QWindow* window) const;
     friend class Canvas1;
     void tick();
 
     SystemClock clock_;
     SystemRandom random_;
     KeyTracker keys_;
+    X11KeyEvents x11Keys_{keys_};
     std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;

@@ -39,8 +39,8 @@ public:
 
 // The name-entry dialog is window-modal, as in the real window: while it is
 // open the canvas gets no presses, drags or wheel turns (the pointer still
-// moves), the menu bar does not open and the keys go to the dialog. Opening
-// it takes the activation from the main window, which lets go of every key.
+// moves), the menu bar does not open and the keys go to the dialog: the key
+// commands do nothing until it closes, and every key is let go as it opens.
 class DriverHost : public Host {
 public:
     explicit DriverHost(Keyboard& keys) : keys_(keys) {}

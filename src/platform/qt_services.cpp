@@ -32,43 +32,26 @@ bool KeyTracker::mapKey(int qtKey, Key& out) {
     }
 }
 
-bool KeyTracker::handle(const QKeyEvent& e, bool pressed) { return take(e, pressed, true); }
-
-bool KeyTracker::handleElsewhere(const QKeyEvent& e, bool pressed) {
-    Key k;
-    if (!take(e, pressed, false) || !mapKey(e.key(), k)) return false;
-    bool& carried = carried_[static_cast<std::size_t>(k)];
-    if (!pressed) carried = false;
-    return pressed && (holds(k) || carried);
-}
-
-void KeyTracker::windowDeactivated(bool toOwnWindow) {
-    for (std::size_t i = 0; i < carried_.size(); ++i) carried_[i] = toOwnWindow && holds(static_cast<Key>(i));
-    releaseAll();
-}
-
-void KeyTracker::windowActivated() {
-    carried_.fill(false);
-    dropUnreadPresses();
-}
-
-bool KeyTracker::take(const QKeyEvent& e, bool pressed, bool toGame) {
+bool KeyTracker::takeForGame(const QKeyEvent& e) {
     Key k;
     if (!mapKey(e.key(), k)) return false;
-    if (e.isAutoRepeat()) return true;
-    std::uint64_t& releasedAt = releasedAt_[static_cast<std::size_t>(k)];
-    const std::uint64_t time = e.timestamp();
-    if (!pressed) {
-        releasedAt = time;
-        release(k);
-    } else if (time != 0 && time == releasedAt) {
-        holdAgain(k);  // a repeat the toolkit did not flag
-    } else if (toGame) {
-        press(k);
-    } else {
-        spend(k);
-    }
+    take(e, k, Where::Game);
     return true;
+}
+
+bool KeyTracker::swallowElsewhere(const QKeyEvent& e) {
+    Key k;
+    if (!mapKey(e.key(), k)) return false;
+    return take(e, k, Where::Elsewhere) && e.type() == QEvent::KeyPress;
+}
+
+bool KeyTracker::take(const QKeyEvent& e, Key k, Where where) {
+    if (e.isAutoRepeat()) return heldForGame(k);  // flagged by the toolkit: no event of the player's
+    if (e.type() != QEvent::KeyPress) {
+        release(k, e.timestamp());
+        return false;
+    }
+    return press(k, where, e.timestamp(), e.nativeScanCode());
 }
 
 }  // namespace cw

@@ -4,7 +4,6 @@
 #include "platform/services.h"
 
 #include <QElapsedTimer>
-#include <array>
 #include <cstdint>
 #include <random>
 
@@ -34,40 +33,38 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// Feeds the keyboard state from the window's press and release events; the game
-// polls it. Auto-repeat is ignored, whether or not the toolkit flags it: the X
-// server repeats a held key as a release and a press with one and the same
-// event time, which the toolkit flags only when it finds the press already
-// queued behind the release; with detectable auto-repeat it repeats a held key
-// as presses alone, which the keyboard takes as no new press. The window
-// releases everything when it loses activation.
+// Feeds the keyboard state from the key events of the game's windows; the
+// game polls it. Auto-repeat is ignored, whether or not the toolkit flags it:
+// the X server repeats a held key as a release and a press with one and the
+// same event time, which the toolkit flags only when it finds the press
+// already queued behind the release; with detectable auto-repeat it repeats a
+// held key as presses alone, which the keyboard takes as no new press.
+//
+// An event can be seen more than once on its way (by each widget it passes,
+// and a release first as the X server sends it, before the toolkit routes
+// it): each sighting after the first finds the key as the first left it and
+// changes nothing. When the game loses the keys to a window that is not its
+// own, the window lets go of every key (releaseAll); while a dialog or a menu
+// of the game has them, the keys stay as they are.
 class KeyTracker : public Keyboard {
 public:
-    // Returns true when the event concerned one of the game's keys.
-    bool handle(const QKeyEvent& e, bool pressed);
-    // An event that went to another window of the game (a dialog, a menu):
-    // a press there acts there and is spent for the game (Keyboard::spend), a
-    // release lets go. Returns true for a press that is a repeat of a key the
-    // game holds, or held when that window took the keys: it must act there
-    // neither.
-    bool handleElsewhere(const QKeyEvent& e, bool pressed);
-    // The window loses the keys: every key is let go. When another window of
-    // the game takes them, the keys the game held are carried over to it.
-    void windowDeactivated(bool toOwnWindow);
-    // The window has the keys again: the taps no reading has seen are dropped
-    // (they were made elsewhere) and the keys held stay down.
-    void windowActivated();
+    // A key event that went to the game's window. Returns whether it is one of
+    // the game's keys; the window passes the others on.
+    bool takeForGame(const QKeyEvent& e);
+    // A key event on its way to another window of the game (a dialog, a menu).
+    // A press there acts there and is spent for the game; a release lets go.
+    // Returns whether that window must not get the event: a press that is the
+    // game's (a repeat of a key the game holds).
+    bool swallowElsewhere(const QKeyEvent& e);
+    // The game's window has the keys again: the presses no reading has seen
+    // were made elsewhere and are dropped; the keys held stay down.
+    void windowActivated() { dropUnreadPresses(); }
     static bool mapKey(int qtKey, Key& out);
 
 private:
-    bool take(const QKeyEvent& e, bool pressed, bool toGame);
-
-    // Keys the game held when another window of the game took the keys,
-    // until they are let go.
-    std::array<bool, static_cast<std::size_t>(Key::Count)> carried_{};
-    // The event time of each key's last release; 0, as events made by the
-    // program itself carry, is no time.
-    std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> releasedAt_{};
+    // Counts the event of game key k; for a press, returns whether it is the
+    // game's (Keyboard::press), for a release false.
+    bool take(const QKeyEvent& e, Key k, Where where);
 };
 
 // Sound off: the script driver and headless runs use it.

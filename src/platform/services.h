@@ -40,82 +40,89 @@ enum class Key {
     Count
 };
 
-// The keys as the game sees them. A front end reports presses and releases as
-// they come; the game's keyboard poll takes one reading per tick (latch) and
-// asks about it (isDown). A key is down in a reading when it is held at that
-// moment or was pressed at any time since the reading before, so a tap that
-// begins and ends between two polls is still seen, by one reading. A key that
-// a reading saw down and that has been let go since is up in the next reading,
-// whatever came after the release: a press that followed is seen by the
-// reading after that. So two presses never merge into one.
+// The keys as the game sees them, and the one place that keeps each key's
+// state. A front end reports presses and releases as they come; the game's
+// keyboard poll takes one reading per tick (latch) and asks about it (isDown).
+//
+// A key is down in a reading when it is held as the game's press at that
+// moment (down and not spent) or was pressed for the game at any time since
+// the reading before, so a tap that begins and ends between two polls is
+// still seen, by one reading. A key that a reading saw down and that has been
+// let go since is up in the next reading, whatever came after the release: a
+// press that followed is seen by the reading after that. So two presses never
+// merge into one.
+//
+// A key is down from its press to its release, wherever either went:
+// - A press the game's window got is the game's. While another window of the
+//   game (a dialog, a menu) has the keys, a key the game holds stays the
+//   game's press, carried: that window must not act on its repeats.
+// - A press that went to another window of the game has acted there: the key
+//   is spent, up in every reading until it is let go and pressed again.
+// - A press of a key already down adds nothing: it is the window system's
+//   repeat, or the same press seen again on its way.
+// - A release of a key already up changes nothing: it is the same release
+//   seen again, or one after every key was let go (releaseAll, when the game
+//   loses the keys to another application).
+// The window system stamps its events with a time in milliseconds (0: none,
+// as for events a program makes itself) and names the physical key by a code
+// (0: none). The times tell its repeat pairs, and the codes tie the releases
+// it reports before the toolkit routes them (releaseByCode) to the keys.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
 
-    // A press of a key already down, with no release since, is the window
-    // system's repeat: the key stays down and no new press is pending.
-    void press(Key k) {
-        if (held_[index(k)]) return;
-        held_[index(k)] = true;
-        pressed_[index(k)] = true;
-    }
-    // A press that went elsewhere (to a dialog or a menu) and acted there: the
-    // key is down but spent, up in every reading until it is let go and pressed
-    // again, so none of its repeats is a press. A key already down is left as
-    // it is: one the game holds stays the game's press.
-    void spend(Key k) {
-        if (held_[index(k)]) return;
-        held_[index(k)] = true;
-        spent_[index(k)] = true;
-    }
-    void release(Key k) {
-        spentAtRelease_[index(k)] = spent_[index(k)];
-        held_[index(k)] = false;
-        spent_[index(k)] = false;
-        released_[index(k)] = true;
-    }
-    // The key let go by its last release is held again, spent if it was: the
-    // release was the window system's auto-repeat, not the player's. Unless a
-    // reading has seen the release, it never happened.
-    void holdAgain(Key k) {
-        held_[index(k)] = true;
-        spent_[index(k)] = spentAtRelease_[index(k)];
-        released_[index(k)] = false;
-    }
+    enum class Where { Game, Elsewhere };
+
+    // A press, to the game's window or to another window of the game. Returns
+    // whether the press is the game's: for one that went to another window,
+    // that window must not act on it (a repeat of a key the game holds, or a
+    // repeat queued before a release the window system has reported).
+    bool press(Key k, Where where = Where::Game, std::uint64_t time = 0, std::uint32_t code = 0);
+    void release(Key k, std::uint64_t time = 0);
+    // A release and a press as the window system sends them, before the
+    // toolkit routes them: the toolkit drops a key event meant for a window
+    // that a modal dialog blocks. The press counts only as the second half of
+    // a repeat pair; the toolkit's own delivery of either is then nothing new.
+    void releaseByCode(std::uint32_t code, std::uint64_t time);
+    void pressByCode(std::uint32_t code, std::uint64_t time);
     // Lets go of every key and forgets the presses no reading has seen yet.
-    void releaseAll() {
-        held_.fill(false);
-        spent_.fill(false);
-        pressed_.fill(false);
-    }
+    void releaseAll();
     // Forgets the presses no reading has seen yet; the keys held stay down.
-    void dropUnreadPresses() { pressed_.fill(false); }
+    void dropUnreadPresses();
     // Takes the reading for one poll.
-    void latch() {
-        for (std::size_t i = 0; i < reading_.size(); ++i) {
-            if (reading_[i] && released_[i]) {
-                reading_[i] = false;  // a press since the release waits for the next reading
-            } else {
-                reading_[i] = (held_[i] && !spent_[i]) || pressed_[i];
-                pressed_[i] = false;
-            }
-            released_[i] = false;
-        }
-    }
+    void latch();
     // Whether the key is down in the last reading.
-    bool isDown(Key k) const { return reading_[index(k)]; }
-    // Whether the key is down now with a press of the game's (not spent).
-    bool holds(Key k) const { return held_[index(k)] && !spent_[index(k)]; }
+    bool isDown(Key k) const { return at(k).reading; }
+    // Whether the key is down now as the game's press (held and not spent).
+    bool heldForGame(Key k) const { return at(k).down && !at(k).spent; }
 
 private:
+    struct State {
+        bool down = false;      // held now
+        bool spent = false;     // down, but its press acted in another window of the game
+        bool pressed = false;   // pressed for the game since the last reading
+        bool released = false;  // let go since the last reading
+        bool reading = false;   // down in the last reading
+        std::uint32_t code = 0;         // the physical key that pressed it
+        std::uint64_t releasedAt = 0;   // the time of its last release ...
+        bool spentAtRelease = false;    // ... and whether it was spent then
+        // The time of a release the window system reported before the toolkit
+        // delivered it (0: none): the toolkit's copy of it is nothing new, and
+        // a press it delivers from before it is no press.
+        std::uint64_t reportedAt = 0;
+    };
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
-    using KeySet = std::array<bool, static_cast<std::size_t>(Key::Count)>;
-    KeySet held_{};      // down now
-    KeySet pressed_{};   // pressed since the last reading
-    KeySet released_{};  // released since the last reading
-    KeySet spent_{};     // down, but its press went elsewhere
-    KeySet spentAtRelease_{};
-    KeySet reading_{};
+    State& at(Key k) { return keys_[index(k)]; }
+    const State& at(Key k) const { return keys_[index(k)]; }
+    // The window system repeats a held key as a release and a press of one
+    // event time: the key is held again as it was, and unless a reading has
+    // seen the release, it never happened.
+    static void holdAgain(State& s);
+    // Whether an event the toolkit delivers with this time comes from before a
+    // release the window system reported first.
+    static bool fromBeforeReport(State& s, std::uint64_t time);
+
+    std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
 };
 
 // The pointer position relative to the canvas, readable at any moment.

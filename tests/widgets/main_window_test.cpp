@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -143,8 +144,9 @@ TEST(MainWindow, AHeldKeyActsOnceAndEveryRealTapActs) {
 // A key pressed in the name dialog or in a menu has acted there: held on, its
 // repeats come to the main window once the dialog or the menu has gone, as
 // presses alone (detectable auto-repeat) or as release and press pairs of one
-// event time, and none of them acts in the game. Once let go, the key acts at
-// its next press.
+// event time, and none of them acts in the game, whichever widgets the key's
+// events pass on their way. Once let go, the key acts at its next press, and
+// it reads down as long as it is held.
 TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
     struct Way {
         const char* what;
@@ -169,6 +171,24 @@ TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
              ASSERT_TRUE(openMenu(*win.menuBar(), 1));
              sendKey(win.windowHandle(), QEvent::KeyPress, Qt::Key_Escape, 1000);
              ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+         }},
+        {"X pressed on the focused button and repeated there, the dialog closed by its close box", Qt::Key_X,
+         [](MainWindow& win) {
+             openNameEntry(win.game());
+             ASSERT_TRUE(waitFor([&] { return win.nameDialog()->isActiveWindow(); }));
+             // Through the dialog's window, as the X server sends it: to the
+             // focus, the button, which passes X on to the dialog.
+             QWindow* dialog = win.nameDialog()->windowHandle();
+             sendKey(dialog, QEvent::KeyPress, Qt::Key_Tab, 900);
+             sendKey(dialog, QEvent::KeyRelease, Qt::Key_Tab, 950);
+             ASSERT_TRUE(win.nameDialog()->acceptButton()->hasFocus());
+             sendKey(dialog, QEvent::KeyPress, Qt::Key_X, 1000, {}, QStringLiteral("x"));
+             for (ulong time = 1040; time <= 1120; time += 40) {
+                 sendKey(dialog, QEvent::KeyRelease, Qt::Key_X, time, {}, QStringLiteral("x"));
+                 sendKey(dialog, QEvent::KeyPress, Qt::Key_X, time, {}, QStringLiteral("x"));
+             }
+             win.nameDialog()->close();
+             ASSERT_TRUE(waitFor([&] { return win.isActiveWindow(); }));
          }},
         {"Return choosing a volume item", Qt::Key_Return,
          [](MainWindow& win) {
@@ -213,8 +233,12 @@ TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
             EXPECT_FALSE(win.nameDialog() && win.nameDialog()->isVisible());
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
-            sendKey(keys, QEvent::KeyPress, way.key, 3000);  // pressed again
+            sendKey(keys, QEvent::KeyPress, way.key, 3000);  // pressed again, and held
             poll();
+            poll();
+            Key held;
+            ASSERT_TRUE(KeyTracker::mapKey(way.key, held));
+            EXPECT_TRUE(w.keyboard().isDown(held));
             sendKey(keys, QEvent::KeyRelease, way.key, 3100);
             poll();
             EXPECT_EQ(actions, 1);
@@ -252,11 +276,13 @@ TEST(MainWindow, OpensTheSoundOnceTheTitleIsShown) {
     int opened = 0;
     MainWindow win(dir.path(), std::make_unique<CountingSound>(&opened));
     win.show();
-    const QDeadlineTimer deadline(10000);
-    while (win.game().ver(ScreenCode) == ScreenLoading && !deadline.hasExpired()) {
-        EXPECT_EQ(opened, 0);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    int openedWhileLoading = 0;
+    ASSERT_TRUE(waitFor([&] {
+        const bool loading = win.game().ver(ScreenCode) == ScreenLoading;
+        if (loading) openedWhileLoading = opened;
+        return !loading;
+    }));
+    EXPECT_EQ(openedWhileLoading, 0);
     ASSERT_EQ(win.game().ver(ScreenCode), ScreenTitle);
     EXPECT_TRUE(waitFor([&opened] { return opened > 0; }));
     const QDeadlineTimer ticks(200);  // the ticks after it open it no more

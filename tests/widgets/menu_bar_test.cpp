@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "app/name_dialog.h"
+#include "controller/controller.h"
 #include "window_input.h"
 
 #include <QAction>
@@ -85,7 +87,9 @@ TEST(MenuBar, ChoosingAVolumeItemReportsItsIndexAndTheMarkMoves) {
 // The bar holds the keys only while one of its menus is open: once a menu
 // closes by Escape, and after an Alt tap, the next key is the game's and opens
 // no menu; a game key let go while a menu held the keys is not left down, and
-// one held all through a menu is one press, its repeats after it no new one.
+// one held all through a menu is one press, its repeats after it no new one;
+// one held into the name dialog and let go in the game after it is the menu's
+// at its next press there.
 // The keys come as the X server sends them without a window manager: to the
 // main window, which hands them to a menu while one is open. They are sent
 // without running the event loop, in which the offscreen platform would make
@@ -135,6 +139,23 @@ TEST(MenuBar, TheKeysAreTheGamesWhileNoMenuIsOpen) {
              send(keys, QEvent::KeyPress, Qt::Key_Down);  // the repeat, to the game again
          },
          true},
+        {[&](QMenuBar& bar, QWindow* keys, Keyboard& read) {  // Down held into the name dialog, let go after it
+             auto& win = dynamic_cast<MainWindow&>(*bar.window());
+             send(keys, QEvent::KeyPress, Qt::Key_Down);
+             read.latch();
+             openNameEntry(win.game());
+             ASSERT_TRUE(waitFor([&win] { return win.nameDialog()->isActiveWindow(); }));
+             win.nameDialog()->close();
+             ASSERT_TRUE(waitFor([&win] { return win.isActiveWindow(); }));
+             send(keys, QEvent::KeyRelease, Qt::Key_Down);  // let go in the game
+             ASSERT_TRUE(openEditMenu(bar));
+             send(keys, QEvent::KeyPress, Qt::Key_Down);  // a press of the menu's
+             EXPECT_NE(bar.actions()[1]->menu()->activeAction(), nullptr);
+             send(keys, QEvent::KeyRelease, Qt::Key_Down);
+             send(keys, QEvent::KeyPress, Qt::Key_Escape);
+             send(keys, QEvent::KeyRelease, Qt::Key_Escape);
+         },
+         false},
     };
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         QTemporaryDir dir;
