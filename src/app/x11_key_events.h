@@ -10,6 +10,11 @@
 // second half of a repeat pair, which holds the key again); where the toolkit
 // delivers it as well, the keyboard finds it counted. Presses are counted
 // where the toolkit delivers them, which tells whose press each one is.
+//
+// A key let go while the keys pass from one window to another (a window
+// manager holds them for a moment as the dialog closes) reaches no window of
+// the game at all: as each of its windows gets the keys, the server's key map
+// tells which keys are still down, and the others are let go.
 // On another window system the filter sees nothing.
 
 #include <QAbstractNativeEventFilter>
@@ -24,6 +29,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    void letGoKeysUp();
+
     Keyboard& keys_;
 };
 

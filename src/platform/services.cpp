@@ -60,6 +60,13 @@ void Keyboard::pressByCode(std::uint32_t code, std::uint64_t time) {
         if (!s.down && s.code == code && s.reportedAt == time && s.releasedAt == time) holdAgain(s);
 }
 
+void Keyboard::releaseKeysUp(const std::function<bool(std::uint32_t code)>& down) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const State& s = keys_[i];
+        if (s.down && s.code != 0 && !down(s.code)) release(static_cast<Key>(i), 0);
+    }
+}
+
 void Keyboard::holdAgain(State& s) {
     s.down = true;
     s.spent = s.spentAtRelease;

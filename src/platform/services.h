@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace cw {
 
@@ -65,8 +66,9 @@ enum class Key {
 //   loses the keys to another application).
 // The window system stamps its events with a time in milliseconds (0: none,
 // as for events a program makes itself) and names the physical key by a code
-// (0: none). The times tell its repeat pairs, and the codes tie the releases
-// it reports before the toolkit routes them (releaseByCode) to the keys.
+// (0: none). The times tell its repeat pairs, and the codes tie to the keys
+// the releases it reports before the toolkit routes them (releaseByCode) and
+// its own key map (releaseKeysUp).
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
@@ -85,6 +87,10 @@ public:
     // a repeat pair; the toolkit's own delivery of either is then nothing new.
     void releaseByCode(std::uint32_t code, std::uint64_t time);
     void pressByCode(std::uint32_t code, std::uint64_t time);
+    // The window system's own key map, read as one of the game's windows gets
+    // the keys: a key down here and up there was let go while no window of
+    // the game had the keys (as they passed from one window to another).
+    void releaseKeysUp(const std::function<bool(std::uint32_t code)>& down);
     // Lets go of every key and forgets the presses no reading has seen yet.
     void releaseAll();
     // Forgets the presses no reading has seen yet; the keys held stay down.

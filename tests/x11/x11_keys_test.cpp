@@ -122,14 +122,29 @@ TEST_F(RealKeys, AReleaseTheDialogBlocksIsLetGo) {
 
 // Another application takes the keys from the dialog, and a key is let go
 // there: the game's Return carried into the dialog, or an X typed in it. The
-// dialog gets the keys back; the key is let go for the game all the same, and
-// its next press acts where it lands.
+// dialog gets the keys back, also at once, as a window manager gives them
+// back (the toolkit then never says they went); the key is let go for the
+// game all the same, and its next press acts where it lands.
 TEST_F(RealKeys, AKeyLetGoInAnotherApplicationIsLetGo) {
     struct Row {
         const char* what;
         xcb_keycode_t RealKeys::*key;
         std::function<void(RealKeys&)> press;  // with the dialog up, the main window active before
         std::function<void(RealKeys&)> next;   // the next press, and what it does
+        bool brief;  // the keys come back before the toolkit has seen them go
+    };
+    const auto typeX = [](RealKeys& t) {
+        openNameEntry(t.w);
+        ASSERT_TRUE(t.dialogHasTheKeys());
+        t.player.key(t.xKey, true);
+        ASSERT_TRUE(waitFor([&t] { return t.dialog()->field()->text() == QStringLiteral("x"); }));
+    };
+    const auto xInTheGame = [](RealKeys& t) {
+        t.tap(t.returnKey);  // "x" is a name
+        ASSERT_TRUE(waitFor([&t] { return t.win.isActiveWindow(); }));
+        t.player.key(t.xKey, true);
+        EXPECT_TRUE(waitFor([&t] { return t.keys.heldForGame(Key::X); }));
+        t.player.key(t.xKey, false);
     };
     const Row rows[] = {
         {"Return held from the game", &RealKeys::returnKey,
@@ -141,27 +156,16 @@ TEST_F(RealKeys, AKeyLetGoInAnotherApplicationIsLetGo) {
          [](RealKeys& t) {
              t.tap(t.returnKey);
              EXPECT_TRUE(waitFor([&t] { return !t.dialog()->isVisible(); }));
-         }},
-        {"X typed in the dialog", &RealKeys::xKey,
-         [](RealKeys& t) {
-             openNameEntry(t.w);
-             ASSERT_TRUE(t.dialogHasTheKeys());
-             t.player.key(t.xKey, true);
-             ASSERT_TRUE(waitFor([&t] { return t.dialog()->field()->text() == QStringLiteral("x"); }));
          },
-         [](RealKeys& t) {
-             t.tap(t.returnKey);  // "x" is a name
-             ASSERT_TRUE(waitFor([&t] { return t.win.isActiveWindow(); }));
-             t.player.key(t.xKey, true);
-             EXPECT_TRUE(waitFor([&t] { return t.keys.heldForGame(Key::X); }));
-             t.player.key(t.xKey, false);
-         }},
+         false},
+        {"X typed in the dialog", &RealKeys::xKey, typeX, xInTheGame, false},
+        {"X typed in the dialog, the keys away for a moment", &RealKeys::xKey, typeX, xInTheGame, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         row.press(*this);
         player.takeKeys();
-        ASSERT_TRUE(waitFor([] { return QGuiApplication::focusWindow() == nullptr; }));
+        if (!row.brief) ASSERT_TRUE(waitFor([] { return QGuiApplication::focusWindow() == nullptr; }));
         player.key(this->*row.key, false);  // let go there
         player.giveKeys(static_cast<xcb_window_t>(dialog()->winId()));
         ASSERT_TRUE(dialogHasTheKeys());
