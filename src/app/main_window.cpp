@@ -86,15 +86,20 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
-    // The keys that go to the game's own dialogs and menus are seen too, and
-    // the releases the toolkit drops for a window a dialog blocks.
+    // On an X server its own key events count the keys, in its order; on
+    // another window system the toolkit's do, and the keys that go to the
+    // game's own dialogs and menus are seen too.
+    toolkitKeys_.countEvents(!x11Keys_.counts());
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(&x11Keys_);
-    // A key let go while a window that is not the game's has the keys is never
-    // seen: losing the keys lets go of every key, from any window of the game.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (!isOwnWindow(focus)) keys_.releaseAll();
-    });
+    // Without the X server's record of the keys that are down, a key let go
+    // while a window that is not the game's has the keys is never seen:
+    // losing the keys lets go of every key, from any window of the game.
+    if (!x11Keys_.counts()) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (!isOwnWindow(focus)) keys_.releaseAll();
+        });
+    }
 
     canvas_ = new Canvas1(this);
     setCentralWidget(canvas_);
@@ -166,11 +171,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (!keys_.takeForGame(*event)) QMainWindow::keyPressEvent(event);
+    if (!toolkitKeys_.takeForGame(*event)) QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!keys_.takeForGame(*event)) QMainWindow::keyReleaseEvent(event);
+    if (!toolkitKeys_.takeForGame(*event)) QMainWindow::keyReleaseEvent(event);
 }
 
 // A key pressed in one of the game's dialogs or menus (the Return that accepts
@@ -178,13 +183,16 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 // its repeats that reach the game once the dialog or menu has gone are no
 // press. A key let go there is let go for the game too, and one the game
 // already held when the dialog or menu took the keys stays the game's press.
+// (On an X server the filter has counted each of these events already.)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    const auto* widget = qobject_cast<QWidget*>(watched);
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() != this && isOwnWindow(widget->window()) &&
-            keys_.swallowElsewhere(*static_cast<QKeyEvent*>(event)))
+            toolkitKeys_.takeElsewhere(*static_cast<QKeyEvent*>(event)))
             return true;  // a repeat of the game's key: it acts there neither
+    } else if (type == QEvent::Show && widget && widget->isWindow() && isOwnWindow(widget)) {
+        x11Keys_.followKeyMap(*widget);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -208,8 +216,10 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
         // A tap made while the window was inactive never acts; a key still
-        // held when it becomes active counts as held from then on.
-        if (active) keys_.windowActivated();
+        // held when it becomes active counts as held from then on. (On an X
+        // server no press of the game's comes while it is inactive: the
+        // server sends the keys to the window that has them.)
+        if (active && !x11Keys_.counts()) keys_.dropUnreadPresses();
     }
     QMainWindow::changeEvent(event);
 }

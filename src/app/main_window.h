@@ -6,7 +6,7 @@
 // drives the game's 20 ms tick, hands it the canvas's mouse events and the
 // keys, and shows the frames the game presents.
 
-#include "app/x11_key_events.h"
+#include "app/x11_key_filter.h"
 #include "game/game.h"
 #include "platform/qt_services.h"
 
@@ -49,7 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Sees the keys that go to the game's dialogs and menus.
+    // Sees the keys that go to the game's dialogs and menus, and each of the
+    // game's windows as it is shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,8 +62,9 @@ private:
 
     SystemClock clock_;
     SystemRandom random_;
-    KeyTracker keys_;
-    X11KeyEvents x11Keys_{keys_};
+    Keyboard keys_;
+    ToolkitKeyTranslator toolkitKeys_{keys_};
+    X11KeyFilter x11Keys_{keys_, *this};
     std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;

@@ -11,7 +11,7 @@ void SystemClock::idle() { QThread::usleep(500); }
 SystemRandom::SystemRandom()
     : gen_(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
-bool KeyTracker::mapKey(int qtKey, Key& out) {
+bool ToolkitKeyTranslator::mapKey(int qtKey, Key& out) {
     switch (qtKey) {
     case Qt::Key_Down: out = Key::Down; return true;
     case Qt::Key_S: out = Key::S; return true;
@@ -32,26 +32,26 @@ bool KeyTracker::mapKey(int qtKey, Key& out) {
     }
 }
 
-bool KeyTracker::takeForGame(const QKeyEvent& e) {
+bool ToolkitKeyTranslator::takeForGame(const QKeyEvent& e) {
     Key k;
     if (!mapKey(e.key(), k)) return false;
-    take(e, k, Where::Game);
+    if (counting_) take(e, k, Keyboard::Where::Game);
     return true;
 }
 
-bool KeyTracker::swallowElsewhere(const QKeyEvent& e) {
+bool ToolkitKeyTranslator::takeElsewhere(const QKeyEvent& e) {
     Key k;
-    if (!mapKey(e.key(), k)) return false;
-    return take(e, k, Where::Elsewhere) && e.type() == QEvent::KeyPress;
+    if (!counting_ || !mapKey(e.key(), k)) return false;
+    return take(e, k, Keyboard::Where::Elsewhere) && e.type() == QEvent::KeyPress;
 }
 
-bool KeyTracker::take(const QKeyEvent& e, Key k, Where where) {
-    if (e.isAutoRepeat()) return heldForGame(k);  // flagged by the toolkit: no event of the player's
+bool ToolkitKeyTranslator::take(const QKeyEvent& e, Key k, Keyboard::Where where) {
+    if (e.isAutoRepeat()) return keys_.heldForGame(k);  // flagged by the toolkit: no event of the player's
     if (e.type() != QEvent::KeyPress) {
-        release(k, e.timestamp());
+        keys_.release(k, e.timestamp());
         return false;
     }
-    return press(k, where, e.timestamp(), e.nativeScanCode());
+    return keys_.press(k, where, e.timestamp(), e.nativeScanCode());
 }
 
 }  // namespace cw

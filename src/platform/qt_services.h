@@ -33,38 +33,41 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// Feeds the keyboard state from the key events of the game's windows; the
-// game polls it. Auto-repeat is ignored, whether or not the toolkit flags it:
-// the X server repeats a held key as a release and a press with one and the
-// same event time, which the toolkit flags only when it finds the press
-// already queued behind the release; with detectable auto-repeat it repeats a
-// held key as presses alone, which the keyboard takes as no new press.
+// Translates the toolkit's key events of the game's windows for the keyboard
+// (Keyboard), which keeps the keys' state. Auto-repeat is no press, whether or
+// not the toolkit flags it: the X server repeats a held key as a release and a
+// press with one and the same event time, which the toolkit flags only when it
+// finds the press already queued behind the release; with detectable
+// auto-repeat, and on other window systems, it repeats a held key as presses
+// alone, which the keyboard takes as no new press.
 //
-// An event can be seen more than once on its way (by each widget it passes,
-// and a release first as the X server sends it, before the toolkit routes
-// it): each sighting after the first finds the key as the first left it and
-// changes nothing. When the game loses the keys to a window that is not its
-// own, the window lets go of every key (releaseAll); while a dialog or a menu
-// of the game has them, the keys stay as they are.
-class KeyTracker : public Keyboard {
+// An event can be seen more than once on its way (by each widget it passes):
+// each sighting after the first finds the key as the first left it and changes
+// nothing. Where the window system's own key events count the keys (on X11,
+// X11KeyFilter), the toolkit's only tell which keys are the game's
+// (countEvents(false)).
+class ToolkitKeyTranslator {
 public:
+    explicit ToolkitKeyTranslator(Keyboard& keys) : keys_(keys) {}
+    // Whether the toolkit's events count the keys (the default).
+    void countEvents(bool on) { counting_ = on; }
     // A key event that went to the game's window. Returns whether it is one of
     // the game's keys; the window passes the others on.
     bool takeForGame(const QKeyEvent& e);
-    // A key event on its way to another window of the game (a dialog, a menu).
-    // A press there acts there and is spent for the game; a release lets go.
+    // A key event on its way to another window of the game (a dialog, a menu):
+    // a press there acts there and is spent for the game; a release lets go.
     // Returns whether that window must not get the event: a press that is the
     // game's (a repeat of a key the game holds).
-    bool swallowElsewhere(const QKeyEvent& e);
-    // The game's window has the keys again: the presses no reading has seen
-    // were made elsewhere and are dropped; the keys held stay down.
-    void windowActivated() { dropUnreadPresses(); }
+    bool takeElsewhere(const QKeyEvent& e);
     static bool mapKey(int qtKey, Key& out);
 
 private:
-    // Counts the event of game key k; for a press, returns whether it is the
-    // game's (Keyboard::press), for a release false.
-    bool take(const QKeyEvent& e, Key k, Where where);
+    // Counts the event of game key k; for a press, returns whether the key is
+    // the game's (Keyboard::press), for a release false.
+    bool take(const QKeyEvent& e, Key k, Keyboard::Where where);
+
+    Keyboard& keys_;
+    bool counting_ = true;
 };
 
 // Sound off: the script driver and headless runs use it.

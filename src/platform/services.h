@@ -42,8 +42,9 @@ enum class Key {
 };
 
 // The keys as the game sees them, and the one place that keeps each key's
-// state. A front end reports presses and releases as they come; the game's
-// keyboard poll takes one reading per tick (latch) and asks about it (isDown).
+// state. A front end reports the window system's key events as they come; the
+// game's keyboard poll takes one reading per tick (latch) and asks about it
+// (isDown).
 //
 // A key is down in a reading when it is held as the game's press at that
 // moment (down and not spent) or was pressed for the game at any time since
@@ -56,19 +57,22 @@ enum class Key {
 // A key is down from its press to its release, wherever either went:
 // - A press the game's window got is the game's. While another window of the
 //   game (a dialog, a menu) has the keys, a key the game holds stays the
-//   game's press, carried: that window must not act on its repeats.
+//   game's press: that window must not act on its repeats.
 // - A press that went to another window of the game has acted there: the key
 //   is spent, up in every reading until it is let go and pressed again.
 // - A press of a key already down adds nothing: it is the window system's
 //   repeat, or the same press seen again on its way.
 // - A release of a key already up changes nothing: it is the same release
-//   seen again, or one after every key was let go (releaseAll, when the game
-//   loses the keys to another application).
+//   seen again, or one after every key was let go (releaseAll).
+// - While another application has the keys, a key keeps its state: the front
+//   end lets go of the keys let go meanwhile from the window system's own
+//   record of the keys that are down (releaseKeysUp) as a window of the game
+//   gets the keys back, or, where it has no such record, of every key as the
+//   game loses the keys (releaseAll).
 // The window system stamps its events with a time in milliseconds (0: none,
-// as for events a program makes itself) and names the physical key by a code
-// (0: none). The times tell its repeat pairs, and the codes tie to the keys
-// the releases it reports before the toolkit routes them (releaseByCode) and
-// its own key map (releaseKeysUp).
+// as for events a program makes itself; the time wraps at 2^32) and names the
+// physical key by a code (0: none). The times tell its repeat pairs; the codes
+// tie the keys to its record of the keys that are down.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
@@ -76,20 +80,14 @@ public:
     enum class Where { Game, Elsewhere };
 
     // A press, to the game's window or to another window of the game. Returns
-    // whether the press is the game's: for one that went to another window,
-    // that window must not act on it (a repeat of a key the game holds, or a
-    // repeat queued before a release the window system has reported).
+    // whether the key is now held as the game's press: for one that went to
+    // another window, that window must not act on it (a repeat of a key the
+    // game holds).
     bool press(Key k, Where where = Where::Game, std::uint64_t time = 0, std::uint32_t code = 0);
     void release(Key k, std::uint64_t time = 0);
-    // A release and a press as the window system sends them, before the
-    // toolkit routes them: the toolkit drops a key event meant for a window
-    // that a modal dialog blocks. The press counts only as the second half of
-    // a repeat pair; the toolkit's own delivery of either is then nothing new.
-    void releaseByCode(std::uint32_t code, std::uint64_t time);
-    void pressByCode(std::uint32_t code, std::uint64_t time);
-    // The window system's own key map, read as one of the game's windows gets
-    // the keys: a key down here and up there was let go while no window of
-    // the game had the keys (as they passed from one window to another).
+    // The window system's own record of the keys that are down, in the order
+    // of its events: a key down here and up there was let go where no window
+    // of the game saw it.
     void releaseKeysUp(const std::function<bool(std::uint32_t code)>& down);
     // Lets go of every key and forgets the presses no reading has seen yet.
     void releaseAll();
@@ -112,21 +110,10 @@ private:
         std::uint32_t code = 0;         // the physical key that pressed it
         std::uint64_t releasedAt = 0;   // the time of its last release ...
         bool spentAtRelease = false;    // ... and whether it was spent then
-        // The time of a release the window system reported before the toolkit
-        // delivered it (0: none): the toolkit's copy of it is nothing new, and
-        // a press it delivers from before it is no press.
-        std::uint64_t reportedAt = 0;
     };
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     State& at(Key k) { return keys_[index(k)]; }
     const State& at(Key k) const { return keys_[index(k)]; }
-    // The window system repeats a held key as a release and a press of one
-    // event time: the key is held again as it was, and unless a reading has
-    // seen the release, it never happened.
-    static void holdAgain(State& s);
-    // Whether an event the toolkit delivers with this time comes from before a
-    // release the window system reported first.
-    static bool fromBeforeReport(State& s, std::uint64_t time);
 
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
 };

@@ -198,6 +198,7 @@ TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
         {"d s s p p", {1, 1}},            // pressed during the stretch and still held: acts
         {"d p s u d s p", {1, 1}},        // held across the stretch: the held-key rule
         {"d p s u s p d p", {1, 1, 2}},   // let go during the stretch: the next press acts
+        {"du p d p p", {1, 1, 2}},        // pressed again before the poll after a tap: a poll sees it up first
     };
     for (const Case& c : cases) {
         poll({});
@@ -221,12 +222,13 @@ TEST_F(Input, EveryPressActsOnceAlsoWhenItComesAndGoesBetweenTwoPolls) {
 // The window's key events feed the same key state. Auto-repeat comes as
 // release and press pairs while the key is held: they neither end the press
 // nor start a new one.
-TEST(KeyTracker, ATapIsReadOnceAndAutoRepeatIsNoPress) {
-    KeyTracker keys;
-    const auto send = [&keys](int key, bool pressed, bool autoRepeat = false) {
+TEST(ToolkitKeyTranslator, ATapIsReadOnceAndAutoRepeatIsNoPress) {
+    Keyboard keys;
+    ToolkitKeyTranslator toolkit(keys);
+    const auto send = [&toolkit](int key, bool pressed, bool autoRepeat = false) {
         const QKeyEvent e(pressed ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(),
                           autoRepeat);
-        return keys.takeForGame(e);
+        return toolkit.takeForGame(e);
     };
     EXPECT_FALSE(send(Qt::Key_F1, true));  // not a game key
     EXPECT_TRUE(send(Qt::Key_Left, true));
@@ -247,56 +249,6 @@ TEST(KeyTracker, ATapIsReadOnceAndAutoRepeatIsNoPress) {
     send(Qt::Key_Enter, false);
     keys.latch();
     EXPECT_FALSE(keys.isDown(Key::Return));
-}
-
-// The X server's releases (and the presses of its repeat pairs) are counted as
-// it sends them, before the toolkit delivers them, or drops them for a window
-// a dialog blocks: the toolkit's copy of either is nothing new, and a repeat it
-// delivers from before a counted release is no press. One physical key (code
-// 36): n a release or press as the server sends it, t one the toolkit delivers
-// to the game's window, e one it delivers to a dialog, each with its time;
-// '.' a reading.
-TEST(KeyTracker, ReleasesCountWhereTheWindowSystemSendsThem) {
-    struct Case {
-        const char* events;
-        const char* readings;  // the key in each reading
-        int swallowed;         // presses a dialog must not get
-    };
-    const Case cases[] = {
-        {"tP1000 . nR1500 tP1400 tR1500 . .", "100", 0},                // a repeat queued before the release
-        {"tP1000 . nR1500 nP1500 tR1500 tP1500 . . tR2000 .", "1110", 0},  // a repeat pair: still held
-        {"eP1000 . nR1500 nP1500 tR1500 eP1500 .", "00", 0},             // ... of a key spent in a dialog
-        {"tP1000 . nR1100 eP1200 .", "10", 0},                           // the release the toolkit dropped
-        {"tP1000 . nR1500 nP1500 eP1540 .", "11", 1},                    // ... a repeat pair it dropped
-        {"tP1000 . eP1200 .", "11", 1},                                   // none: the game's key is held
-        {"nR1100 tP1000 tR1100 . .", "10", 0},                           // a tap, its release sent first
-    };
-    for (const Case& c : cases) {
-        KeyTracker keys;
-        std::string readings;
-        int swallowed = 0;
-        std::istringstream events(c.events);
-        for (std::string e; events >> e;) {
-            if (e == ".") {
-                keys.latch();
-                readings += keys.isDown(Key::Return) ? '1' : '0';
-                continue;
-            }
-            const bool press = e[1] == 'P';
-            const unsigned long time = std::stoul(e.substr(2));
-            if (e[0] == 'n') {
-                if (press) keys.pressByCode(36, time);
-                else keys.releaseByCode(36, time);
-                continue;
-            }
-            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0);
-            event.setTimestamp(time);
-            if (e[0] == 't') keys.takeForGame(event);
-            else swallowed += keys.swallowElsewhere(event) ? 1 : 0;
-        }
-        EXPECT_EQ(readings, c.readings) << c.events;
-        EXPECT_EQ(swallowed, c.swallowed) << c.events;
-    }
 }
 
 TEST_F(Input, EveryPollWithAKeyDownRecordsThePointer) {

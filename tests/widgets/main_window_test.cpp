@@ -237,7 +237,7 @@ TEST(MainWindow, AKeySpentInTheNameDialogOrAMenuDoesNotActInTheGame) {
             poll();
             poll();
             Key held;
-            ASSERT_TRUE(KeyTracker::mapKey(way.key, held));
+            ASSERT_TRUE(ToolkitKeyTranslator::mapKey(way.key, held));
             EXPECT_TRUE(w.keyboard().isDown(held));
             sendKey(keys, QEvent::KeyRelease, way.key, 3100);
             poll();

@@ -181,14 +181,20 @@ TEST(NameDialog, TheMainWindowHasTheKeysAgainWhenTheDialogCloses) {
 }
 
 // A key the game holds when the dialog opens (the Return that chose "名前変更")
-// is the game's press: its repeats, which the X server now sends to the dialog
-// as presses alone or as release and press pairs, act there neither. Let go and
-// pressed again in the dialog, the key acts there.
+// is the game's press: its repeats, which the window system now sends to the
+// dialog as presses alone, as release and press pairs, or flagged by the
+// toolkit as repeats, act there neither. Let go and pressed again in the
+// dialog, the key acts there.
 TEST(NameDialog, AKeyHeldFromTheGameDoesNotActInIt) {
+    enum class Repeats { Presses, Pairs, Flagged };
     for (const int key : {Qt::Key_Return, Qt::Key_X}) {
-        for (const bool pairs : {false, true}) {
+        for (const Repeats repeats : {Repeats::Presses, Repeats::Pairs, Repeats::Flagged}) {
+            const bool pairs = repeats == Repeats::Pairs;
+            const bool flagged = repeats == Repeats::Flagged;
             SCOPED_TRACE(std::string(key == Qt::Key_X ? "X" : "Return") +
-                         (pairs ? ", repeated as pairs" : ", repeated as presses"));
+                         (pairs     ? ", repeated as pairs"
+                          : flagged ? ", repeated as flagged pairs"
+                                    : ", repeated as presses"));
             QTemporaryDir dir;
             MainWindow win(dir.path(), std::make_unique<SilentSound>());
             Window1& w = win.game();
@@ -202,8 +208,8 @@ TEST(NameDialog, AKeyHeldFromTheGameDoesNotActInIt) {
             QWindow* dialog = win.nameDialog()->windowHandle();
             const QString text = key == Qt::Key_X ? QStringLiteral("x") : QString();
             for (ulong time = 1500; time <= 1700; time += 40) {
-                if (pairs) sendKey(dialog, QEvent::KeyRelease, key, time, {}, text);
-                sendKey(dialog, QEvent::KeyPress, key, time, {}, text);
+                if (pairs || flagged) sendKey(dialog, QEvent::KeyRelease, key, time, {}, text, flagged);
+                sendKey(dialog, QEvent::KeyPress, key, time, {}, text, flagged);
             }
             EXPECT_TRUE(win.nameDialog()->isVisible());
             EXPECT_EQ(win.nameDialog()->field()->text(), QStringLiteral("ハルモス"));

@@ -35,10 +35,11 @@ inline bool showActive(QWidget& window) {
 }
 
 // A key event with the modifiers held before it, the X server's event time
-// (0: none, as for events the program makes itself) and the text it types.
+// (0: none, as for events the program makes itself), the text it types and
+// whether the toolkit flags it as a repeat.
 inline void sendKey(QObject* to, QEvent::Type type, int key, ulong time = 0, Qt::KeyboardModifiers held = {},
-                    const QString& text = {}) {
-    QKeyEvent e(type, key, held, text);
+                    const QString& text = {}, bool autoRepeat = false) {
+    QKeyEvent e(type, key, held, text, autoRepeat);
     e.setTimestamp(time);
     QApplication::sendEvent(to, &e);
 }
