@@ -101,6 +101,7 @@ constexpr xcb_keysym_t XkReturn = 0xff0d;
 constexpr xcb_keysym_t XkX = 0x78;
 constexpr xcb_keysym_t XkDown = 0xff54;
 constexpr xcb_keysym_t XkEscape = 0xff1b;
+constexpr xcb_keysym_t XkF12 = 0xffc9;
 
 // Counts each key press the X server sends to the application. Installed after
 // the game's window, it sees each event before the game's own filter does.
@@ -125,6 +126,7 @@ struct RealKeys : ::testing::Test {
     xcb_keycode_t xKey = player.keycode(XkX);
     xcb_keycode_t downKey = player.keycode(XkDown);
     xcb_keycode_t escapeKey = player.keycode(XkEscape);
+    xcb_keycode_t f12Key = player.keycode(XkF12);
     SentPresses sent;
     std::array<int, 3> acted{};  // the activations of rows 10, 11 and 12 (bindKeys)
 
@@ -134,6 +136,7 @@ struct RealKeys : ::testing::Test {
         ASSERT_NE(xKey, 0);
         ASSERT_NE(downKey, 0);
         ASSERT_NE(escapeKey, 0);
+        ASSERT_NE(f12Key, 0);
         qApp->installNativeEventFilter(&sent);
         ASSERT_TRUE(showActive(win));
         w.gomi(EditName) = "ハルモス";
@@ -161,15 +164,18 @@ struct RealKeys : ::testing::Test {
         const int from = sent.count[code];
         return waitFor([&] { return sent.count[code] >= from + times; });
     }
-    // Waits until the game has polled after every key event so far: an Escape
-    // tap acts (a cancel key, the last class of the poll), and the poll after
-    // it reads a press that waited one reading behind a release.
+    // Waits until the game has read every key event sent so far: the events up
+    // to a tap of F12 (no key of the game's) have passed the filters, and two
+    // ticks have polled since (a press waits at most one reading behind a
+    // release).
     void settle() {
-        const int before = acted[2];
-        tap(escapeKey);
-        ASSERT_TRUE(waitFor([&] { return acted[2] > before; }));
-        ASSERT_TRUE(waitFor([&] { return w.sysd(HeldKeyClass) != KeyCancel; }));
-        acted[2] = before;
+        const int seen = sent.count[f12Key];
+        tap(f12Key);
+        ASSERT_TRUE(waitFor([&] { return sent.count[f12Key] > seen; }));
+        for (int i = 0; i < 2; ++i) {
+            const int tick = w.ddd(LastFrameTicks);
+            ASSERT_TRUE(waitFor([&] { return w.ddd(LastFrameTicks) != tick; }));
+        }
     }
     NameDialog* dialog() const { return win.nameDialog(); }
     bool dialogHasTheKeys() const {
@@ -339,6 +345,19 @@ TEST_F(RealKeys, ARepeatSentBeforeAReleaseAsTheKeysComeBackIsNoPress) {
     EXPECT_EQ(acted[0], 1);
 }
 
+// A tap the server sends right after it gives the game the keys back is the
+// game's, also when the game reads both in one go.
+TEST_F(RealKeys, ATapAsTheKeysComeBackActs) {
+    bindKeys();
+    player.takeKeys();
+    ASSERT_TRUE(waitFor([] { return QGuiApplication::focusWindow() == nullptr; }));
+    player.giveKeys(mainWindow());
+    tap(downKey);
+    ASSERT_TRUE(waitFor([this] { return win.isActiveWindow(); }));
+    settle();
+    EXPECT_EQ(acted[0], 1);
+}
+
 // A key the game holds when the name dialog opens (the Return that chose
 // "名前変更", or X) is the game's press there too: the server's repeats of
 // it, now sent to the dialog, neither accept the name nor type. Let go and
@@ -387,13 +406,13 @@ TEST_F(RealKeys, TheKeysOfAMenuAreTheMenus) {
     ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     ASSERT_TRUE(repeated(escapeKey));
     player.key(escapeKey, false);
-    tap(downKey);
-    ASSERT_TRUE(waitFor([this] { return acted[0] == 1; }));
+    settle();
     EXPECT_EQ(acted[2], 0);
-    settle();  // and the next Escape acts
+    tap(escapeKey);  // the next Escape acts
+    ASSERT_TRUE(waitFor([this] { return acted[2] == 1; }));
 
     player.key(downKey, true);
-    ASSERT_TRUE(waitFor([this] { return acted[0] == 2; }));
+    ASSERT_TRUE(waitFor([this] { return acted[0] == 1; }));
     ASSERT_TRUE(openEdit());
     ASSERT_TRUE(repeated(downKey));
     EXPECT_EQ(edit->activeAction(), nullptr);
@@ -402,7 +421,8 @@ TEST_F(RealKeys, TheKeysOfAMenuAreTheMenus) {
     EXPECT_TRUE(waitFor([edit] { return edit->activeAction() != nullptr; }));
     tap(escapeKey);
     ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-    EXPECT_EQ(acted[0], 2);
+    settle();
+    EXPECT_EQ(acted[0], 1);
 }
 
 // The filter counts the keys in the order the server sends their events,
