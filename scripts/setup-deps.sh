@@ -10,8 +10,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6
-  qt6-qpa-plugins libxcb-xkb-dev libxcb-xtest0-dev xvfb
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland
+  libxcb-xkb-dev libxcb-xinput-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libxcb-xtest0-dev xvfb x11-xkb-utils
   libsdl2-dev libsdl2-mixer-dev libasound2-dev
   libgtest-dev googletest
   fonts-noto-cjk

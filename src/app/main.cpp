@@ -9,7 +9,6 @@
 
 #include "app/auto_repeat.h"
 #include "app/main_window.h"
-#include "app/platform_choice.h"
 #include "driver/script_driver.h"
 #include "platform/sdl_sound.h"
 
@@ -70,7 +69,6 @@ int main(int argc, char** argv) {
         return cw::runScript(opt.script, root, opt.seed.value_or(1), std::cout, std::cerr);
     }
 
-    cw::preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cryptwright"));
     cw::askForDetectableAutoRepeat();  // a held key is one press however long it is held

@@ -86,10 +86,13 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
-    // On an X server its own key events count the keys, in its order; on
-    // another window system the toolkit's do, and the keys that go to the
-    // game's own dialogs and menus are seen too.
+    // On an X server its own key events count the keys, in its order, and
+    // the toolkit's say where each press went; on another window system the
+    // toolkit's count them, and the keys that go to the game's own dialogs
+    // and menus are seen too. On Wayland the toolkit makes the repeats itself
+    // and flags every one.
     toolkitKeys_.countEvents(!x11Keys_.counts());
+    toolkitKeys_.flagsEveryRepeat(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(&x11Keys_);
     // Without the X server's record of the keys that are down, a key let go
@@ -183,7 +186,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 // its repeats that reach the game once the dialog or menu has gone are no
 // press. A key let go there is let go for the game too, and one the game
 // already held when the dialog or menu took the keys stays the game's press.
-// (On an X server the filter has counted each of these events already.)
+// (On an X server the filter has counted each of these events already; here
+// each press is only placed where the toolkit delivered it.)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const auto* widget = qobject_cast<QWidget*>(watched);

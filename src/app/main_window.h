@@ -64,7 +64,7 @@ private:
     SystemRandom random_;
     Keyboard keys_;
     ToolkitKeyTranslator toolkitKeys_{keys_};
-    X11KeyFilter x11Keys_{keys_, *this};
+    X11KeyFilter x11Keys_{keys_};
     std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;

@@ -1,10 +1,13 @@
 #include "app/x11_key_filter.h"
 
-#include <QApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
 // The header names a member `explicit`, which C++ reserves.
 #define explicit explicit_
 #include <xcb/xkb.h>
@@ -15,38 +18,76 @@ namespace cw {
 namespace {
 
 // The game key that a key symbol names. Letters in either case; the keypad's
-// Enter is Return.
-bool keyOfSymbol(xcb_keysym_t sym, Key& out) {
+// arrows and Enter (Num Lock off) are the arrows and Return, its space Space.
+bool keyOfSymbol(xkb_keysym_t sym, Key& out) {
     switch (sym) {
-    case 0xff54: out = Key::Down; return true;
-    case 's': case 'S': out = Key::S; return true;
-    case 0xff52: out = Key::Up; return true;
-    case 'w': case 'W': out = Key::W; return true;
-    case 0xff51: out = Key::Left; return true;
-    case 'a': case 'A': out = Key::A; return true;
-    case 0xff53: out = Key::Right; return true;
-    case 'd': case 'D': out = Key::D; return true;
-    case 'x': case 'X': out = Key::X; return true;
-    case 0xff0d: case 0xff8d: out = Key::Return; return true;
-    case ' ': out = Key::Space; return true;
-    case 'z': case 'Z': out = Key::Z; return true;
-    case 0xff1b: out = Key::Escape; return true;
-    case 0xffe1: case 0xffe2: out = Key::Shift; return true;
-    case 0xffe3: case 0xffe4: out = Key::Control; return true;
+    case XKB_KEY_Down: case XKB_KEY_KP_Down: out = Key::Down; return true;
+    case XKB_KEY_s: case XKB_KEY_S: out = Key::S; return true;
+    case XKB_KEY_Up: case XKB_KEY_KP_Up: out = Key::Up; return true;
+    case XKB_KEY_w: case XKB_KEY_W: out = Key::W; return true;
+    case XKB_KEY_Left: case XKB_KEY_KP_Left: out = Key::Left; return true;
+    case XKB_KEY_a: case XKB_KEY_A: out = Key::A; return true;
+    case XKB_KEY_Right: case XKB_KEY_KP_Right: out = Key::Right; return true;
+    case XKB_KEY_d: case XKB_KEY_D: out = Key::D; return true;
+    case XKB_KEY_x: case XKB_KEY_X: out = Key::X; return true;
+    case XKB_KEY_Return: case XKB_KEY_KP_Enter: out = Key::Return; return true;
+    case XKB_KEY_space: case XKB_KEY_KP_Space: out = Key::Space; return true;
+    case XKB_KEY_z: case XKB_KEY_Z: out = Key::Z; return true;
+    case XKB_KEY_Escape: out = Key::Escape; return true;
+    case XKB_KEY_Shift_L: case XKB_KEY_Shift_R: out = Key::Shift; return true;
+    case XKB_KEY_Control_L: case XKB_KEY_Control_R: out = Key::Control; return true;
     default: return false;
     }
 }
 
+// A letter of a script other than Latin: the legacy symbols of other scripts,
+// and the Unicode symbols past Latin-1.
+bool isOtherScript(xkb_keysym_t sym) {
+    return (sym > 0xff && sym < 0xfe00) || (sym >= 0x1000100 && sym <= 0x110ffff);
+}
+
 }  // namespace
 
-X11KeyFilter::X11KeyFilter(Keyboard& keys, const QWidget& game) : keys_(keys), game_(game) {
+void X11KeyFilter::Free::operator()(xkb_context* p) const { xkb_context_unref(p); }
+void X11KeyFilter::Free::operator()(xkb_keymap* p) const { xkb_keymap_unref(p); }
+void X11KeyFilter::Free::operator()(xkb_state* p) const { xkb_state_unref(p); }
+
+X11KeyFilter::X11KeyFilter(Keyboard& keys) : keys_(keys) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     connection_ = x11 ? x11->connection() : nullptr;
     if (!connection_) return;
-    // The toolkit reads the keyboard through the extension; its events say
-    // when the keyboard's mapping changes.
-    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection_, &xcb_xkb_id);
-    if (xkb && xkb->present) keyboardEvent_ = xkb->first_event;
+    // The toolkit reads the keyboard through the extension already; its
+    // events say when the keymap changes.
+    if (xkb_x11_setup_xkb_extension(connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &keyboardEvent_,
+                                    nullptr)) {
+        device_ = xkb_x11_get_core_keyboard_device_id(connection_);
+    }
+    context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    followRawKeys();
+}
+
+X11KeyFilter::~X11KeyFilter() = default;
+
+// The raw key events of the master keyboards come on the root window whoever
+// has the keys, for the presses and releases of the keyboard itself, never for
+// the server's repeats. The toolkit asks for none: the filter keeps them.
+void X11KeyFilter::followRawKeys() {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
+    if (!input || !input->present) return;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+             XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_generic_error_t* error =
+        xcb_request_check(connection_, xcb_input_xi_select_events_checked(connection_, root, 1, &select.head));
+    if (error) {
+        std::free(error);
+        return;
+    }
+    inputOpcode_ = input->major_opcode;
 }
 
 void X11KeyFilter::followKeyMap(const QWidget& window) {
@@ -67,70 +108,77 @@ bool X11KeyFilter::nativeEventFilter(const QByteArray& eventType, void* message,
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     // The high bit marks an event another client sent; the toolkit takes those too.
     const unsigned type = event->response_type & 0x7fu;
-    Key k;
     if (type == XCB_KEY_PRESS) {
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        if (!keyOf(key->detail, k)) return false;
-        const bool toGame = key->event == static_cast<xcb_window_t>(game_.internalWinId()) &&
-                            !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
-        const auto where = toGame ? Keyboard::Where::Game : Keyboard::Where::Elsewhere;
-        // A repeat of a key the game holds: the dialog or menu must not act on it.
-        return keys_.press(k, where, key->time, key->detail) && !toGame;
-    }
-    if (type == XCB_KEY_RELEASE) {
+        // With raw key events, a press that no raw press came before is the
+        // server's own repeat; a press another client sent is taken as sent.
+        const bool sent = (event->response_type & 0x80u) != 0;
+        const bool repeat = inputOpcode_ != 0 && !sent && !rawDown_[key->detail];
+        rawDown_[key->detail] = false;
+        if (const std::optional<Key> k = keyOf(key->detail, key->state))
+            keys_.press(*k, Keyboard::Where::Pending, key->time, key->detail, repeat);
+    } else if (type == XCB_KEY_RELEASE) {
         const auto* key = static_cast<const xcb_key_release_event_t*>(message);
-        if (keyOf(key->detail, k)) keys_.release(k, key->time);
+        keys_.releaseCode(key->detail, key->time);
     } else if (type == XCB_KEYMAP_NOTIFY) {
         // Keys 8 to 255, eight to a byte.
         const auto* map = static_cast<const xcb_keymap_notify_event_t*>(message);
         keys_.releaseKeysUp([map](std::uint32_t code) {
             return code >= 8 && code < 256 && (map->keys[code / 8 - 1] >> (code % 8)) & 1;
         });
-    } else if (type == XCB_MAPPING_NOTIFY) {
-        mapped_ = false;
+    } else if (type == XCB_GE_GENERIC && inputOpcode_ != 0) {
+        const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
+        if (raw->extension != inputOpcode_ ||
+            (raw->event_type != XCB_INPUT_RAW_KEY_PRESS && raw->event_type != XCB_INPUT_RAW_KEY_RELEASE))
+            return false;
+        if (raw->detail < rawDown_.size()) rawDown_[raw->detail] = raw->event_type == XCB_INPUT_RAW_KEY_PRESS;
+        return true;  // the toolkit asked for none
     } else if (keyboardEvent_ != 0 && type == keyboardEvent_) {
         const std::uint8_t kind = static_cast<const std::uint8_t*>(message)[1];
-        if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) mapped_ = false;
+        if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) keymapRead_ = false;
     }
     return false;  // the toolkit handles every other event as before
 }
 
-bool X11KeyFilter::keyOf(std::uint8_t code, Key& out) {
-    if (!mapped_) readKeyboardMapping();
-    if (keyByCode_[code] == 0) return false;
-    out = static_cast<Key>(keyByCode_[code] - 1);
-    return true;
+void X11KeyFilter::readKeymap() {
+    keymapRead_ = true;
+    state_.reset();
+    keymap_.reset();
+    if (!context_ || device_ < 0) return;
+    keymap_.reset(xkb_x11_keymap_new_from_device(context_.get(), connection_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap_) return;
+    state_.reset(xkb_state_new(keymap_.get()));
+    const char* const names[8] = {XKB_MOD_NAME_SHIFT, XKB_MOD_NAME_CAPS, XKB_MOD_NAME_CTRL, "Mod1",
+                                  "Mod2",             "Mod3",            "Mod4",            "Mod5"};
+    for (int i = 0; i < 8; ++i) realModifiers_[i] = xkb_keymap_mod_get_index(keymap_.get(), names[i]);
 }
 
-// Each key code names the game key of its symbol in the first group of the
-// layout, or, where that is no Latin letter nor a function key (a layout
-// without Latin letters first), of its symbol in the second.
-void X11KeyFilter::readKeyboardMapping() {
-    mapped_ = true;
-    keyByCode_.fill(0);
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const int first = setup->min_keycode;
-    const int count = setup->max_keycode - first + 1;
-    auto* map = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
-        nullptr);
-    if (!map) return;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
-    const int perCode = map->keysyms_per_keycode;
-    const int length = xcb_get_keyboard_mapping_keysyms_length(map);
-    const auto symbol = [&](int i, int column) -> xcb_keysym_t {
-        const int at = i * perCode + column;
-        return column < perCode && at < length ? symbols[at] : 0;
-    };
-    for (int i = 0; i < count; ++i) {
-        xcb_keysym_t sym = symbol(i, 0);
-        const bool latinOrFunction = (sym > 0 && sym < 0x100) || (sym >= 0xff00 && sym <= 0xffff);
-        if (!latinOrFunction) sym = symbol(i, 2);
-        Key k;
-        if (keyOfSymbol(sym, k))
-            keyByCode_[static_cast<std::size_t>(first + i)] = static_cast<std::uint8_t>(static_cast<int>(k) + 1);
+std::optional<Key> X11KeyFilter::keyOf(std::uint8_t code, std::uint16_t state) {
+    if (!keymapRead_) readKeymap();
+    if (!state_) return std::nullopt;
+    // The event's state: the modifiers in its low byte, the group in bits 13 and 14.
+    xkb_mod_mask_t modifiers = 0;
+    for (int i = 0; i < 8; ++i)
+        if ((state >> i) & 1 && realModifiers_[i] != XKB_MOD_INVALID) modifiers |= 1u << realModifiers_[i];
+    xkb_state_update_mask(state_.get(), modifiers, 0, 0, 0, 0, (state >> 13) & 3u);
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_.get(), code);
+    Key k;
+    if (keyOfSymbol(sym, k)) return k;
+    if (!isOtherScript(sym)) return std::nullopt;
+    // A letter of another script: the key's Latin letter at the same level
+    // in the first other group that has one.
+    const xkb_layout_index_t active = xkb_state_key_get_layout(state_.get(), code);
+    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap_.get(), code);
+    for (xkb_layout_index_t group = 0; group < groups; ++group) {
+        if (group == active) continue;
+        const xkb_keysym_t* syms = nullptr;
+        const xkb_level_index_t level = xkb_state_key_get_level(state_.get(), code, group);
+        if (xkb_keymap_key_get_syms_by_level(keymap_.get(), code, group, level, &syms) != 1 || syms[0] > 0xff)
+            continue;
+        if (keyOfSymbol(syms[0], k)) return k;
+        return std::nullopt;
     }
-    std::free(map);
+    return std::nullopt;
 }
 
 }  // namespace cw

@@ -11,32 +11,46 @@
 // them, a key let go as the name dialog opened would stay down, and a repeat
 // sent before a release would count after it.
 //
-// A press is the game's when it went to the game's window while no dialog or
-// menu of the game takes the keys; any other press of the game's acts in the
-// dialog or menu, and is spent for the game. A repeat of a key the game holds
-// never reaches a dialog or menu: the filter keeps it from the toolkit.
+// Each event names the game key that the keyboard's state at that event names
+// (its modifiers, Num Lock and group), through the server's keymap, read again
+// whenever it changes; a key whose symbol in the active group is a letter of
+// another script acts by its Latin letter in another group. A release lets go
+// of what its key's press held.
+//
+// Who takes a press is the toolkit's to say (Keyboard::Pending): the game acts
+// on a press once the toolkit has delivered it to the game's window, never on
+// one it routes elsewhere (a menu, a dialog, a menu's shortcut).
 //
 // While another application has the keys the server sends the game nothing: a
 // key keeps its state, and the key map the server sends as the game's window
 // gets the keys back lets go of the keys let go meanwhile. A key pressed
-// meanwhile and still held is the game's press at its next event.
+// meanwhile and still held is the game's press at its next event. The server's
+// raw key events tell a press of the keyboard from one the server makes itself
+// (its repeat): the key map can come before the server has put back the keys
+// still held (XWayland), and the repeat of such a key is no new press.
 // On another window system the filter sees nothing (counts() is false).
 
 #include "platform/services.h"
 
 #include <QAbstractNativeEventFilter>
-#include <array>
+#include <bitset>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class QWidget;
 struct xcb_connection_t;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
 
 namespace cw {
 
 class X11KeyFilter : public QAbstractNativeEventFilter {
 public:
-    // Counts the keys into `keys`; `game` is the game's window.
-    X11KeyFilter(Keyboard& keys, const QWidget& game);
+    // Counts the keys into `keys`.
+    explicit X11KeyFilter(Keyboard& keys);
+    ~X11KeyFilter() override;
 
     // Whether the filter counts the keys: the application runs on an X server.
     bool counts() const { return connection_ != nullptr; }
@@ -48,16 +62,28 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // The game key that the physical key names, if any.
-    bool keyOf(std::uint8_t code, Key& out);
-    void readKeyboardMapping();
+    struct Free {
+        void operator()(xkb_context* p) const;
+        void operator()(xkb_keymap* p) const;
+        void operator()(xkb_state* p) const;
+    };
+    // The game key that the physical key names in the keyboard's state
+    // `state` (the modifiers and group of a key event), if any.
+    std::optional<Key> keyOf(std::uint8_t code, std::uint16_t state);
+    void readKeymap();
+    void followRawKeys();
 
     Keyboard& keys_;
-    const QWidget& game_;
     xcb_connection_t* connection_ = nullptr;
     std::uint8_t keyboardEvent_ = 0;  // the first event code of the keyboard extension, 0: none
-    bool mapped_ = false;             // keyByCode_ holds the server's keyboard mapping
-    std::array<std::uint8_t, 256> keyByCode_{};  // the game key + 1 for each key code, 0: none
+    std::uint8_t inputOpcode_ = 0;    // the input extension's, 0: no raw key events
+    std::int32_t device_ = -1;        // the core keyboard
+    bool keymapRead_ = false;         // keymap_ is the server's current keymap
+    std::unique_ptr<xkb_context, Free> context_;
+    std::unique_ptr<xkb_keymap, Free> keymap_;
+    std::unique_ptr<xkb_state, Free> state_;
+    std::uint32_t realModifiers_[8] = {};  // the keymap's index of Shift, Lock, Control, Mod1..Mod5
+    std::bitset<256> rawDown_;             // the keyboard's own last word on each key: pressed
 };
 
 }  // namespace cw

@@ -34,23 +34,31 @@ bool ToolkitKeyTranslator::mapKey(int qtKey, Key& out) {
 
 bool ToolkitKeyTranslator::takeForGame(const QKeyEvent& e) {
     Key k;
-    if (!mapKey(e.key(), k)) return false;
-    if (counting_) take(e, k, Keyboard::Where::Game);
-    return true;
+    const bool gameKey = mapKey(e.key(), k);
+    if (!counting_) {
+        if (e.type() == QEvent::KeyPress) keys_.delivered(e.nativeScanCode(), e.timestamp(), Keyboard::Where::Game);
+    } else if (gameKey) {
+        take(e, k, Keyboard::Where::Game);
+    }
+    return gameKey;
 }
 
 bool ToolkitKeyTranslator::takeElsewhere(const QKeyEvent& e) {
+    if (!counting_)
+        return e.type() == QEvent::KeyPress &&
+               keys_.delivered(e.nativeScanCode(), e.timestamp(), Keyboard::Where::Elsewhere);
     Key k;
-    if (!counting_ || !mapKey(e.key(), k)) return false;
+    if (!mapKey(e.key(), k)) return false;
     return take(e, k, Keyboard::Where::Elsewhere) && e.type() == QEvent::KeyPress;
 }
 
 bool ToolkitKeyTranslator::take(const QKeyEvent& e, Key k, Keyboard::Where where) {
     if (e.isAutoRepeat()) return keys_.heldForGame(k);  // flagged by the toolkit: no event of the player's
     if (e.type() != QEvent::KeyPress) {
-        keys_.release(k, e.timestamp());
+        if (!keys_.releaseCode(e.nativeScanCode(), e.timestamp())) keys_.release(k, e.timestamp());
         return false;
     }
+    if (flagsEveryRepeat_) return keys_.pressAnew(k, where, e.timestamp(), e.nativeScanCode());
     return keys_.press(k, where, e.timestamp(), e.nativeScanCode());
 }
 

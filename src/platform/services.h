@@ -58,33 +58,55 @@ enum class Key {
 // - A press the game's window got is the game's. While another window of the
 //   game (a dialog, a menu) has the keys, a key the game holds stays the
 //   game's press: that window must not act on its repeats.
-// - A press that went to another window of the game has acted there: the key
-//   is spent, up in every reading until it is let go and pressed again.
+// - A press that went to another window of the game, or that no window got (a
+//   menu's shortcut took it, a modal dialog blocked it), has acted there or
+//   nowhere: the key is spent, up in every reading until it is let go and
+//   pressed again.
+// - Where the window system's own events count the keys, in its order, before
+//   the toolkit routes them (X11), a press is pending until the toolkit
+//   delivers it (delivered): the game's once it reaches the game's window,
+//   spent until then and for good if it reaches another window or none.
 // - A press of a key already down adds nothing: it is the window system's
-//   repeat, or the same press seen again on its way.
-// - A release of a key already up changes nothing: it is the same release
-//   seen again, or one after every key was let go (releaseAll).
+//   repeat, or the same press seen again on its way. Where the toolkit makes
+//   the repeats itself and flags each one (Wayland), a press it does not flag
+//   is the keyboard's own, also of a key down: its release went where no
+//   window of the game saw it (pressAnew).
+// - A release lets go of what its physical key pressed, whatever the key names
+//   by then (releaseCode); a release of a key already up changes nothing.
 // - While another application has the keys, a key keeps its state: the front
 //   end lets go of the keys let go meanwhile from the window system's own
 //   record of the keys that are down (releaseKeysUp) as a window of the game
 //   gets the keys back, or, where it has no such record, of every key as the
-//   game loses the keys (releaseAll).
+//   game loses the keys (releaseAll). A record can come before the window
+//   system has put back the keys still held (XWayland): the repeat it makes
+//   of such a key, which the record let go, is no new press.
 // The window system stamps its events with a time in milliseconds (0: none,
 // as for events a program makes itself; the time wraps at 2^32) and names the
-// physical key by a code (0: none). The times tell its repeat pairs; the codes
-// tie the keys to its record of the keys that are down.
+// physical key by a code (0: none). The times tell its repeat pairs and which
+// press the toolkit delivers; the codes tie the keys to its record of the
+// keys that are down.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
 
-    enum class Where { Game, Elsewhere };
+    enum class Where { Game, Elsewhere, Pending };
 
-    // A press, to the game's window or to another window of the game. Returns
-    // whether the key is now held as the game's press: for one that went to
-    // another window, that window must not act on it (a repeat of a key the
-    // game holds).
-    bool press(Key k, Where where = Where::Game, std::uint64_t time = 0, std::uint32_t code = 0);
+    // A press, to the game's window, to another window of the game, or yet to
+    // be delivered by the toolkit (Pending). `repeat`: the window system made
+    // the press itself, no key went down. Returns whether the key is now held
+    // as the game's press: for one that went to another window, that window
+    // must not act on it (a repeat of a key the game holds).
+    bool press(Key k, Where where = Where::Game, std::uint64_t time = 0, std::uint32_t code = 0, bool repeat = false);
+    // A press the window system says the keyboard made (not its repeat): a
+    // key still down was let go where no window of the game saw it.
+    bool pressAnew(Key k, Where where, std::uint64_t time, std::uint32_t code = 0);
+    // The toolkit delivered the press of `code` at `time` to the game's window
+    // or to another window of the game. Returns whether that window must not
+    // act on it: a repeat of a key the game holds.
+    bool delivered(std::uint32_t code, std::uint64_t time, Where where);
     void release(Key k, std::uint64_t time = 0);
+    // Lets go of the key that the physical key pressed; whether it held one.
+    bool releaseCode(std::uint32_t code, std::uint64_t time = 0);
     // The window system's own record of the keys that are down, in the order
     // of its events: a key down here and up there was let go where no window
     // of the game saw it.
@@ -103,19 +125,31 @@ public:
 private:
     struct State {
         bool down = false;      // held now
-        bool spent = false;     // down, but its press acted in another window of the game
+        bool spent = false;     // down, but its press is not the game's (yet)
         bool pressed = false;   // pressed for the game since the last reading
         bool released = false;  // let go since the last reading
         bool reading = false;   // down in the last reading
+        bool letGoByRecord = false;     // let go by releaseKeysUp while down
         std::uint32_t code = 0;         // the physical key that pressed it
+        std::uint64_t pressedAt = 0;    // the time of that press
         std::uint64_t releasedAt = 0;   // the time of its last release ...
         bool spentAtRelease = false;    // ... and whether it was spent then
+    };
+    // A press yet to be delivered by the toolkit.
+    struct Pending {
+        Key key = Key::Count;  // Count: none
+        std::uint32_t code = 0;
+        std::uint64_t time = 0;
     };
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     State& at(Key k) { return keys_[index(k)]; }
     const State& at(Key k) const { return keys_[index(k)]; }
 
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
+    // The last presses awaiting delivery; one the toolkit never delivers is
+    // overwritten in time.
+    std::array<Pending, 16> pending_{};
+    std::size_t nextPending_ = 0;
 };
 
 // The pointer position relative to the canvas, readable at any moment.

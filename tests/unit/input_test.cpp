@@ -251,6 +251,53 @@ TEST(ToolkitKeyTranslator, ATapIsReadOnceAndAutoRepeatIsNoPress) {
     EXPECT_FALSE(keys.isDown(Key::Return));
 }
 
+// Where the toolkit makes the repeats itself and flags each one (Wayland), a
+// press it does not flag is a press of the keyboard's, also of a key that is
+// down: its release went where the game saw none (to the game's window, which
+// the name dialog blocked as it opened, so the toolkit dropped it). One key
+// (Return): g / d an event to the game's window / the dialog, P / R a press /
+// release, p a press the toolkit flags as its repeat, then the event's time;
+// '.' a reading. Without the flags the same press is a repeat of the game's
+// key, which the dialog must not act on.
+TEST(ToolkitKeyTranslator, WhereTheToolkitFlagsEveryRepeatAnUnflaggedPressIsNew) {
+    struct Case {
+        bool flagsEveryRepeat;
+        const char* events;
+        const char* readings;  // the key in each reading
+        int swallowed;         // dialog presses the dialog must not act on
+    };
+    const Case cases[] = {
+        {true, "gP1000 . dP1100 . dR1150 . gP1300 .", "1001", 0},  // the first Return in the dialog accepts
+        {true, "gP1000 . dp1000 dp1000 . gR1200 .", "110", 2},     // the game's key repeated into the dialog
+        {true, "gP1000 . gp1000 . gP1000 . gR1200 .", "1110", 0},  // the same press seen again on its way
+        {true, "dP1000 dP1000 . dR1100 . gP1200 .", "001", 0},     // a press the dialog's widgets pass on
+        {false, "gP1000 . dP1100 . dR1150 . gP1300 .", "1101", 1},
+    };
+    for (const Case& c : cases) {
+        Keyboard keys;
+        ToolkitKeyTranslator toolkit(keys);
+        toolkit.flagsEveryRepeat(c.flagsEveryRepeat);
+        std::string readings;
+        int swallowed = 0;
+        std::istringstream events(c.events);
+        for (std::string e; events >> e;) {
+            if (e == ".") {
+                keys.latch();
+                readings += keys.isDown(Key::Return) ? '1' : '0';
+                continue;
+            }
+            const bool press = e[1] != 'R';
+            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0xff0d,
+                            0, QString(), e[1] == 'p');
+            event.setTimestamp(std::stoul(e.substr(2)));
+            if (e[0] == 'g') toolkit.takeForGame(event);
+            else if (toolkit.takeElsewhere(event)) ++swallowed;
+        }
+        EXPECT_EQ(readings, c.readings) << c.events;
+        EXPECT_EQ(swallowed, c.swallowed) << c.events;
+    }
+}
+
 TEST_F(Input, EveryPollWithAKeyDownRecordsThePointer) {
     w.keycont(KeyConfirm) = -1;
     pointAt(12, 34);

@@ -4,7 +4,6 @@
 // extension and has a window of its own that can take the keys.
 #include "app/main_window.h"
 #include "app/name_dialog.h"
-#include "app/platform_choice.h"
 #include "app/x11_key_filter.h"
 #include "controller/controller.h"
 #include "game/input.h"
@@ -14,6 +13,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,7 +30,12 @@
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 #include <xcb/xtest.h>
+// The header names a member `explicit`, which C++ reserves.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace cw {
 namespace {
@@ -55,6 +60,29 @@ public:
             std::free(map);
         }
         return found;
+    }
+    // The symbols of one key, as the keyboard mapping has them.
+    std::vector<xcb_keysym_t> symbols(xcb_keycode_t code) {
+        std::vector<xcb_keysym_t> out;
+        auto* map = xcb_get_keyboard_mapping_reply(c_, xcb_get_keyboard_mapping(c_, code, 1), nullptr);
+        if (map) {
+            const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+            out.assign(syms, syms + map->keysyms_per_keycode);
+            std::free(map);
+        }
+        return out;
+    }
+    // Gives one key these symbols, as a program that changes the keyboard's
+    // mapping does; the server has sent the mapping's change when this returns.
+    void remap(xcb_keycode_t code, const std::vector<xcb_keysym_t>& syms) {
+        xcb_change_keyboard_mapping(c_, 1, code, static_cast<std::uint8_t>(syms.size()), syms.data());
+        sync();
+    }
+    // Locks the keyboard's group: 0 the first of the layout, 1 the second.
+    void lockGroup(std::uint8_t group) {
+        std::free(xcb_xkb_use_extension_reply(c_, xcb_xkb_use_extension(c_, 1, 0), nullptr));
+        xcb_xkb_latch_lock_state(c_, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, group, 0, 0, 0);
+        sync();
     }
     // Presses or lets go of the key; the server has sent the event when this
     // returns. A key let go is pressed again a moment later at the earliest:
@@ -102,6 +130,22 @@ constexpr xcb_keysym_t XkX = 0x78;
 constexpr xcb_keysym_t XkDown = 0xff54;
 constexpr xcb_keysym_t XkEscape = 0xff1b;
 constexpr xcb_keysym_t XkF12 = 0xffc9;
+constexpr xcb_keysym_t XkS = 0x73;
+constexpr xcb_keysym_t XkZ = 0x7a;
+constexpr xcb_keysym_t XkShiftL = 0xffe1;
+constexpr xcb_keysym_t XkControlL = 0xffe3;
+constexpr xcb_keysym_t XkAltL = 0xffe9;
+constexpr xcb_keysym_t XkNumLock = 0xff7f;
+constexpr xcb_keysym_t XkKpDown = 0xff99;
+constexpr xcb_keysym_t XkKpEnter = 0xff8d;
+
+// Loads another keyboard layout on the test's X server, as a desktop's layout
+// switch does (setxkbmap, which the server announces through its keyboard
+// extension alone); whether it did. The server has sent the change when this
+// returns.
+bool setLayout(const std::string& arguments) {
+    return std::system(("setxkbmap " + arguments).c_str()) == 0;
+}
 
 // Counts each key press the X server sends to the application. Installed after
 // the game's window, it sees each event before the game's own filter does.
@@ -425,47 +469,262 @@ TEST_F(RealKeys, TheKeysOfAMenuAreTheMenus) {
     EXPECT_EQ(acted[0], 1);
 }
 
+// The keys act as the keyboard names them at each event, as the toolkit names
+// them: the keypad's arrows and Enter with Num Lock off, its digits with Num
+// Lock on, Shift alone. A key combination that the menu bar takes as an
+// item's shortcut (Ctrl+X "カット", Ctrl+Z "元に戻す") is the menu's: the item
+// fires, the game's confirm or cancel does not act; a letter with Control that
+// is no shortcut acts as the letter.
+TEST_F(RealKeys, KeysActAsTheKeyboardNamesThem) {
+    struct Row {
+        const char* what;
+        xcb_keysym_t lock;     // tapped before and after the row, 0: none
+        xcb_keysym_t held;     // held around the tap, 0: none
+        xcb_keysym_t tapped;
+        std::array<int, 3> acted;  // down, confirm, cancel
+        const char* item;          // the menu item the tap fires, null: none
+    };
+    const Row rows[] = {
+        {"the keypad's Down", 0, 0, XkKpDown, {1, 0, 0}, nullptr},
+        {"the keypad's Enter", 0, 0, XkKpEnter, {0, 1, 0}, nullptr},
+        {"the keypad's 2 with Num Lock on", XkNumLock, 0, XkKpDown, {0, 0, 0}, nullptr},
+        {"Shift alone", 0, 0, XkShiftL, {0, 0, 1}, nullptr},
+        {"Ctrl+X", 0, XkControlL, XkX, {0, 0, 0}, "EditCut"},
+        {"Ctrl+Z", 0, XkControlL, XkZ, {0, 0, 0}, "EditUndo"},
+        {"Ctrl+S, no shortcut", 0, XkControlL, XkS, {1, 0, 0}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        bindKeys();
+        acted = {};
+        int fired = 0;
+        QAction* item = row.item ? win.menuBar()->findChild<QAction*>(QString::fromUtf8(row.item)) : nullptr;
+        QMetaObject::Connection counting;
+        if (row.item) {
+            ASSERT_NE(item, nullptr);
+            counting = QObject::connect(item, &QAction::triggered, [&fired] { ++fired; });
+        }
+        const xcb_keycode_t lock = row.lock ? player.keycode(row.lock) : 0;
+        const xcb_keycode_t held = row.held ? player.keycode(row.held) : 0;
+        const xcb_keycode_t tapped = player.keycode(row.tapped);
+        ASSERT_NE(tapped, 0);
+        ASSERT_EQ(lock != 0, row.lock != 0);
+        ASSERT_EQ(held != 0, row.held != 0);
+        if (lock) tap(lock);
+        if (held) player.key(held, true);
+        tap(tapped);
+        if (held) player.key(held, false);
+        if (lock) tap(lock);
+        settle();
+        EXPECT_EQ(acted, row.acted);
+        EXPECT_EQ(fired, row.item ? 1 : 0);
+        QObject::disconnect(counting);
+    }
+}
+
+// A key pressed as a click opens a menu, before the game has read either: the
+// toolkit gives the key to the menu, which acts on it (its highlight moves);
+// the key acts in one place only, not also in the game.
+TEST_F(RealKeys, AKeyPressedAsAClickOpensAMenuActsInOnePlace) {
+    bindKeys();
+    QMenuBar& bar = *win.menuBar();
+    QMenu* edit = bar.actions()[1]->menu();
+    // The click and the tap reach the application before it reads the first.
+    player.click(bar.mapToGlobal(bar.actionGeometry(bar.actions()[1]).center()));
+    tap(downKey);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    settle();
+    const int inTheMenu = edit->activeAction() != nullptr ? 1 : 0;
+    EXPECT_EQ(inTheMenu + acted[0], 1) << "menu " << inTheMenu << ", game " << acted[0];
+    tap(escapeKey);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+// The keyboard's mapping changes while the game runs: the keys follow the new
+// mapping, also one whose active group is not Latin (the letter keys act by
+// their Latin letter in another group). A key held through the change is let
+// go with the physical key, whatever that key names now: it is not left down,
+// holding its class (the confirm class held keeps cancel from acting too).
+TEST_F(RealKeys, TheKeysFollowAChangeOfTheKeyboardsMapping) {
+    constexpr xcb_keysym_t q = 0x71, Q = 0x51, X = 0x58, che = 0x6c7, CHE = 0x6e7;
+    const xcb_keycode_t qKey = player.keycode(q);
+    ASSERT_NE(qKey, 0);
+    // Each key gets its own symbols back, also when a check fails.
+    struct Restore {
+        OtherClient& player;
+        xcb_keycode_t code;
+        std::vector<xcb_keysym_t> symbols;
+        ~Restore() { player.remap(code, symbols); }
+    } restoreX{player, xKey, player.symbols(xKey)}, restoreQ{player, qKey, player.symbols(qKey)};
+    ASSERT_FALSE(restoreX.symbols.empty());
+    ASSERT_FALSE(restoreQ.symbols.empty());
+
+    struct Row {
+        const char* what;
+        xcb_keycode_t RealKeys::*key;  // null: Q's key
+        std::vector<xcb_keysym_t> symbols;
+        bool heldThrough;  // pressed before the change and let go after it; else tapped after it
+        int confirms;      // the confirm key's activations
+    };
+    const Row rows[] = {
+        {"a key that now types x is X", nullptr, {XkX, X, XkX, X}, false, 1},
+        {"a key that types x in a Cyrillic layout's second group is X", &RealKeys::xKey, {che, CHE, XkX, X}, false, 1},
+        {"a key that no longer types x is no X", &RealKeys::xKey, {q, Q, q, Q}, false, 0},
+        {"X held through a change to Q, then let go", &RealKeys::xKey, {q, Q, q, Q}, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const xcb_keycode_t code = row.key ? this->*row.key : qKey;
+        const std::vector<xcb_keysym_t> before = player.symbols(code);
+        bindKeys();
+        acted = {};
+        if (row.heldThrough) {
+            ASSERT_TRUE(holdInTheGame(code, Key::X));
+            player.remap(code, row.symbols);
+            player.key(code, false);
+        } else {
+            player.remap(code, row.symbols);
+            tap(code);
+        }
+        settle();
+        tap(escapeKey);  // cancel acts unless a key of an earlier class is still down
+        settle();
+        EXPECT_EQ(acted[1], row.confirms);
+        EXPECT_EQ(acted[2], 1);
+        EXPECT_FALSE(keys.heldForGame(Key::X));
+        player.remap(code, before);
+        // A key left down is let go as the keys come back (the server's key
+        // map), so that the next row starts with every key up.
+        player.takeKeys();
+        player.giveKeys(mainWindow());
+        ASSERT_TRUE(waitFor([this] { return win.isActiveWindow() && !keys.heldForGame(Key::X); }));
+    }
+}
+
+// A desktop's layout switch loads another keymap, which the server announces
+// through its keyboard extension alone. Keys of a Cyrillic first group act by
+// their Latin letters; Alt+Shift switching the group (no key of the game's)
+// acts in the game neither; a key held through a switch to Dvorak and back is
+// let go with its key.
+TEST_F(RealKeys, TheKeysFollowTheDesktopsLayout) {
+    const xcb_keycode_t sKey = player.keycode(XkS), bKey = player.keycode(0x62);
+    const xcb_keycode_t shiftKey = player.keycode(XkShiftL), altKey = player.keycode(XkAltL);
+    ASSERT_TRUE(sKey && bKey && shiftKey && altKey);
+    struct Restore {
+        OtherClient& player;
+        ~Restore() {
+            setLayout("-layout us -option");
+            player.lockGroup(0);
+        }
+    } restore{player};
+    bindKeys();
+    tap(xKey);  // the keys are read before the switch
+    settle();
+    ASSERT_EQ(acted[1], 1);
+
+    struct Row {
+        const char* what;
+        std::function<void(RealKeys&)> act;
+        std::array<int, 3> acted;  // down, confirm, cancel
+    };
+    const Row rows[] = {
+        {"S with a Cyrillic group active is S",
+         [&](RealKeys& t) {
+             ASSERT_TRUE(setLayout("-layout ru,us -option grp:alt_shift_toggle"));
+             t.player.lockGroup(0);
+             t.tap(sKey);
+         },
+         {1, 0, 0}},
+        {"Alt+Shift switches the group and acts nowhere, S is S after it",
+         [&](RealKeys& t) {
+             t.player.key(altKey, true);
+             t.tap(shiftKey);
+             t.player.key(altKey, false);
+             t.tap(sKey);
+         },
+         {1, 0, 0}},
+        {"with Dvorak's group switched on, S in its place of o is no S, B in its place of x is X",
+         [&](RealKeys& t) {
+             ASSERT_TRUE(setLayout("-layout us,us -variant ,dvorak -option -option grp:alt_shift_toggle"));
+             t.player.lockGroup(0);
+             t.player.key(altKey, true);
+             t.tap(shiftKey);
+             t.player.key(altKey, false);
+             t.tap(sKey);
+             t.tap(bKey);
+         },
+         {0, 1, 0}},
+        {"X held through a switch to Dvorak and back, then Escape",
+         [&](RealKeys& t) {
+             ASSERT_TRUE(setLayout("-layout us -option"));
+             t.player.lockGroup(0);
+             ASSERT_TRUE(t.holdInTheGame(t.xKey, Key::X));
+             ASSERT_TRUE(setLayout("-layout us -variant dvorak"));
+             ASSERT_TRUE(setLayout("-layout us"));
+             t.player.key(t.xKey, false);
+             t.settle();
+             t.tap(t.escapeKey);
+         },
+         {0, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        bindKeys();
+        acted = {};
+        row.act(*this);
+        settle();
+        EXPECT_EQ(acted, row.acted);
+    }
+}
+
 // The filter counts the keys in the order the server sends their events,
-// whatever the toolkit then does with them. One physical key (Return):
-// g<P|R><time> a press or release sent to the game's window, m<P|R><time> one
-// sent to it while a menu of the game is open, b<P|R><time> one sent to it
-// while a modal dialog blocks it, d<P|R><time> one sent to a dialog's window,
-// K1 / K0 the server's key map with the key down / up, '.' a reading.
+// whatever the toolkit then does with them, and the toolkit says where each
+// press went. One physical key (Return): P<time> / R<time> the keyboard's
+// press / release (the raw key event, then the event to the game's windows),
+// p<time> / r<time> one the server makes itself (its repeats: no raw event),
+// g<time> / e<time> the toolkit delivers the press of that time to the game's
+// window / to another window of the game (a dialog, a menu), K1 / K0 the
+// server's key map with the key down / up, '.' a reading.
 TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
     struct Case {
         const char* events;
         const char* readings;  // the key in each reading
-        int swallowed;         // presses the filter keeps from the toolkit
+        int swallowed;         // deliveries the other window must not act on
     };
     const Case cases[] = {
-        {"gP1000 . gP1400 gR1500 . .", "100", 0},                      // a repeat before the release
-        {"gP1000 . gR1500 gP1500 . gR2000 .", "110", 0},              // a repeat pair: still held
-        {"gP1000 . dP1500 dR1540 dP1540 . gR2000 .", "110", 2},       // repeats to a dialog of the game's key
-        {"dP1000 . dP1040 dR1100 . gP1200 .", "001", 0},              // the dialog's own repeat, then a new press
-        {"dP1000 . dR1500 dP1500 . gP1540 . gR1600 . gP1700 .", "00001", 0},  // a spent key's pairs and repeats
-        {"gP1000 . K1 . K0 . .", "1100", 0},                          // the key map lets go of a key up there
-        {"dP1000 K1 . K0 gP1200 .", "01", 0},                         // ... of a spent key too
-        {"K1 gP1200 .", "1", 0},                                      // a key pressed elsewhere is the game's
-        {"gP4294967000 . gR4294967295 gP4294967295 . gR10 gP10 . gR90 .", "1110", 0},  // pairs across the wrap
-        {"gP4294967200 . gR4294967295 gP5 . .", "101", 0},            // a new press after the wrap
-        {"gP1000 . mP1500 . gR2000 .", "110", 1},                     // a menu gets no repeat of the game's key
-        {"mP1000 . gP1500 . gR2000 . gP2100 .", "0001", 0},           // a press in a menu is spent
-        {"bP1000 . bR1100 . gP1200 .", "001", 0},                     // a tap the dialog blocked acts nowhere
+        {"P1000 g1000 . p1400 g1400 R1500 . .", "100", 0},                    // a repeat before the release
+        {"P1000 g1000 . r1500 p1500 g1500 . R2000 .", "110", 0},             // a repeat pair: still held
+        {"P1000 g1000 . p1500 e1500 r1540 p1540 e1540 . R2000 .", "110", 2},  // repeats of the game's key elsewhere
+        {"P1000 e1000 . p1040 e1040 R1100 . P1200 g1200 .", "001", 0},       // a press that acted elsewhere
+        {"P1000 e1000 e1000 . r1500 p1500 g1500 . p1540 g1540 . R1600 . P1700 g1700 .", "00001", 0},  // ... its pairs
+        {"P1000 . R1100 . P1200 g1200 .", "001", 0},     // delivered nowhere (a menu's shortcut, a blocked window)
+        {"P1000 . g1000 . R1100 .", "010", 0},           // delivered after a reading
+        {"P1000 R1100 g1000 . .", "10", 0},              // a tap delivered after its release
+        {"P1000 g1000 . K1 . K0 . .", "1100", 0},        // the key map lets go of a key up there
+        {"P1000 e1000 K1 . K0 P1200 g1200 .", "01", 0},  // ... of a spent key too
+        {"K1 P1200 g1200 .", "1", 0},                    // pressed while another application had the keys
+        {"K0 p1200 g1200 .", "1", 0},                    // ... and the server made the press as they came back
+        {"P1000 g1000 . K0 . p1600 g1600 . R2000 . P2100 g2100 .", "10001", 0},  // the key map before the held keys
+        {"P1000 e1000 . K0 . p1600 g1600 . R2000 .", "0000", 0},                 // ... also of a spent key
+        {"P1000 g1000 . K0 . P1600 g1600 . R2000 .", "1010", 0},  // let go there, pressed again here
+        {"P4294967000 g4294967000 . r4294967295 p4294967295 g4294967295 . r10 p10 g10 . R90 .", "1110", 0},
+        {"P4294967200 g4294967200 . R4294967295 P5 g5 . .", "101", 0},  // a new press after the wrap
     };
     OtherClient server;
     const xcb_keycode_t code = server.keycode(XkReturn);
     ASSERT_NE(code, 0);
-    QWidget gameWindow, dialogWindow;
-    QMenu menu;
-    menu.addAction(QStringLiteral("-"));
-    QDialog modal;
-    modal.setModal(true);
-    const auto game = static_cast<xcb_window_t>(gameWindow.winId());
-    const auto dialog = static_cast<xcb_window_t>(dialogWindow.winId());
+    xcb_connection_t* app = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(app, &xcb_input_id);
+    ASSERT_TRUE(input && input->present);
     for (const Case& c : cases) {
         Keyboard keys;
-        X11KeyFilter filter(keys, gameWindow);
+        X11KeyFilter filter(keys);
         ASSERT_TRUE(filter.counts());
+        ToolkitKeyTranslator toolkit(keys);
+        toolkit.countEvents(false);
+        const auto send = [&filter](void* event) {
+            return filter.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), event, nullptr);
+        };
         std::string readings;
         int swallowed = 0;
         std::istringstream events(c.events);
@@ -473,69 +732,40 @@ TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
             if (e == ".") {
                 keys.latch();
                 readings += keys.isDown(Key::Return) ? '1' : '0';
-            } else if (e[0] == 'K') {
+                continue;
+            }
+            if (e[0] == 'K') {
                 xcb_keymap_notify_event_t map{};
                 map.response_type = XCB_KEYMAP_NOTIFY;
                 if (e[1] == '1') map.keys[code / 8 - 1] = static_cast<std::uint8_t>(1u << (code % 8));
-                filter.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &map, nullptr);
-            } else {
-                xcb_key_press_event_t key{};
-                key.response_type = e[1] == 'P' ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-                key.detail = code;
-                key.time = static_cast<xcb_timestamp_t>(std::stoul(e.substr(2)));
-                key.event = e[0] == 'd' ? dialog : game;
-                if (e[0] == 'm') menu.popup(QPoint(0, 0));
-                if (e[0] == 'b') modal.show();
-                if (filter.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &key, nullptr)) ++swallowed;
-                menu.hide();
-                modal.hide();
+                send(&map);
+                continue;
             }
+            const auto time = static_cast<xcb_timestamp_t>(std::stoul(e.substr(1)));
+            if (e[0] == 'g' || e[0] == 'e') {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, code, XkReturn, 0);
+                press.setTimestamp(time);
+                if (e[0] == 'g') toolkit.takeForGame(press);
+                else if (toolkit.takeElsewhere(press)) ++swallowed;
+                continue;
+            }
+            const bool down = e[0] == 'P' || e[0] == 'p';
+            if (e[0] == 'P' || e[0] == 'R') {
+                xcb_input_raw_key_press_event_t raw{};
+                raw.response_type = XCB_GE_GENERIC;
+                raw.extension = input->major_opcode;
+                raw.event_type = down ? XCB_INPUT_RAW_KEY_PRESS : XCB_INPUT_RAW_KEY_RELEASE;
+                raw.detail = code;
+                EXPECT_TRUE(send(&raw)) << "the toolkit asked for no raw key events";
+            }
+            xcb_key_press_event_t key{};
+            key.response_type = down ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+            key.detail = code;
+            key.time = time;
+            EXPECT_FALSE(send(&key));
         }
         EXPECT_EQ(readings, c.readings) << c.events;
         EXPECT_EQ(swallowed, c.swallowed) << c.events;
-    }
-}
-
-// The game takes the X server wherever one answers, also in a Wayland
-// session's environment; a platform the player chose stands, and where no X
-// server answers the toolkit picks as it would.
-TEST(X11Platform, TakenWhereAnXServerAnswersUnlessOneIsChosen) {
-    const QByteArray names[] = {"QT_QPA_PLATFORM", "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
-                                "WAYLAND_DISPLAY"};
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved;
-    for (const QByteArray& name : names)
-        saved.emplace_back(name, qEnvironmentVariableIsSet(name.constData())
-                                     ? std::optional<QByteArray>(qgetenv(name.constData()))
-                                     : std::nullopt);
-    struct Case {
-        const char* chosen;   // QT_QPA_PLATFORM, null: none
-        const char* display;  // null: the test's X server
-        const char* desktop;
-        const char* platform;  // afterwards, null: none
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, "GNOME", "xcb"},
-        {nullptr, nullptr, "KDE", "xcb"},
-        {"wayland", nullptr, "KDE", "wayland"},
-        {"offscreen", nullptr, "GNOME", "offscreen"},
-        {nullptr, ":4095", "GNOME", nullptr},  // no server there
-    };
-    const QByteArray display = qgetenv("DISPLAY");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.chosen ? c.chosen : "none") + " " + c.desktop);
-        if (c.chosen) qputenv("QT_QPA_PLATFORM", c.chosen);
-        else qunsetenv("QT_QPA_PLATFORM");
-        qputenv("DISPLAY", c.display ? QByteArray(c.display) : display);
-        qputenv("XDG_SESSION_TYPE", QByteArrayLiteral("wayland"));
-        qputenv("XDG_CURRENT_DESKTOP", c.desktop);
-        qputenv("WAYLAND_DISPLAY", QByteArrayLiteral("wayland-0"));
-        preferX11();
-        if (c.platform) EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.platform));
-        else EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
-    }
-    for (const auto& [name, value] : saved) {
-        if (value) qputenv(name.constData(), *value);
-        else qunsetenv(name.constData());
     }
 }
 
