@@ -67,27 +67,30 @@ X11KeyFilter::X11KeyFilter(Keyboard& keys) : keys_(keys) {
     followRawKeys();
 }
 
-X11KeyFilter::~X11KeyFilter() = default;
+X11KeyFilter::~X11KeyFilter() {
+    if (inputOpcode_ != 0) selectRawKeys(false);
+}
 
 // The raw key events of the master keyboards come on the root window whoever
 // has the keys, for the presses and releases of the keyboard itself, never for
 // the server's repeats. The toolkit asks for none: the filter keeps them.
 void X11KeyFilter::followRawKeys() {
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
-    if (!input || !input->present) return;
+    if (input && input->present && selectRawKeys(true)) inputOpcode_ = input->major_opcode;
+}
+
+bool X11KeyFilter::selectRawKeys(bool on) {
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t mask;
     } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-             XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+             on ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE : 0u};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_generic_error_t* error =
         xcb_request_check(connection_, xcb_input_xi_select_events_checked(connection_, root, 1, &select.head));
-    if (error) {
-        std::free(error);
-        return;
-    }
-    inputOpcode_ = input->major_opcode;
+    const bool taken = error == nullptr;
+    std::free(error);
+    return taken;
 }
 
 void X11KeyFilter::followKeyMap(const QWidget& window) {

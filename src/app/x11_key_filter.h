@@ -72,6 +72,8 @@ private:
     std::optional<Key> keyOf(std::uint8_t code, std::uint16_t state);
     void readKeymap();
     void followRawKeys();
+    // Asks for the raw key events, or for none; whether the server took it.
+    bool selectRawKeys(bool on);
 
     Keyboard& keys_;
     xcb_connection_t* connection_ = nullptr;

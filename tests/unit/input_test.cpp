@@ -1,3 +1,4 @@
+#include "../key_readings.h"
 #include "fixture.h"
 #include "game/input.h"
 #include "maptool/maptool.h"
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -277,22 +277,15 @@ TEST(ToolkitKeyTranslator, WhereTheToolkitFlagsEveryRepeatAnUnflaggedPressIsNew)
         Keyboard keys;
         ToolkitKeyTranslator toolkit(keys);
         toolkit.flagsEveryRepeat(c.flagsEveryRepeat);
-        std::string readings;
         int swallowed = 0;
-        std::istringstream events(c.events);
-        for (std::string e; events >> e;) {
-            if (e == ".") {
-                keys.latch();
-                readings += keys.isDown(Key::Return) ? '1' : '0';
-                continue;
-            }
+        const std::string readings = playKeyEvents(c.events, keys, Key::Return, [&](const std::string& e) {
             const bool press = e[1] != 'R';
             QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0xff0d,
                             0, QString(), e[1] == 'p');
             event.setTimestamp(std::stoul(e.substr(2)));
             if (e[0] == 'g') toolkit.takeForGame(event);
             else if (toolkit.takeElsewhere(event)) ++swallowed;
-        }
+        });
         EXPECT_EQ(readings, c.readings) << c.events;
         EXPECT_EQ(swallowed, c.swallowed) << c.events;
     }

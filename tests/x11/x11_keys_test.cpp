@@ -7,6 +7,7 @@
 #include "app/x11_key_filter.h"
 #include "controller/controller.h"
 #include "game/input.h"
+#include "../key_readings.h"
 #include "../widgets/window_input.h"
 
 #include <QAbstractNativeEventFilter>
@@ -25,7 +26,6 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -725,21 +725,14 @@ TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
         const auto send = [&filter](void* event) {
             return filter.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), event, nullptr);
         };
-        std::string readings;
         int swallowed = 0;
-        std::istringstream events(c.events);
-        for (std::string e; events >> e;) {
-            if (e == ".") {
-                keys.latch();
-                readings += keys.isDown(Key::Return) ? '1' : '0';
-                continue;
-            }
+        const std::string readings = playKeyEvents(c.events, keys, Key::Return, [&](const std::string& e) {
             if (e[0] == 'K') {
                 xcb_keymap_notify_event_t map{};
                 map.response_type = XCB_KEYMAP_NOTIFY;
                 if (e[1] == '1') map.keys[code / 8 - 1] = static_cast<std::uint8_t>(1u << (code % 8));
                 send(&map);
-                continue;
+                return;
             }
             const auto time = static_cast<xcb_timestamp_t>(std::stoul(e.substr(1)));
             if (e[0] == 'g' || e[0] == 'e') {
@@ -747,7 +740,7 @@ TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
                 press.setTimestamp(time);
                 if (e[0] == 'g') toolkit.takeForGame(press);
                 else if (toolkit.takeElsewhere(press)) ++swallowed;
-                continue;
+                return;
             }
             const bool down = e[0] == 'P' || e[0] == 'p';
             if (e[0] == 'P' || e[0] == 'R') {
@@ -763,7 +756,7 @@ TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
             key.detail = code;
             key.time = time;
             EXPECT_FALSE(send(&key));
-        }
+        });
         EXPECT_EQ(readings, c.readings) << c.events;
         EXPECT_EQ(swallowed, c.swallowed) << c.events;
     }
