@@ -86,19 +86,20 @@ MainWindow::MainWindow(const QString& root, std::unique_ptr<SoundOutput> sound, 
     setMenuBar(menu_);
     menu_->onVolume = [this](int i) { musicvolAction(*game_, i); };
     menu_->onQuit = [this] { close(); };
-    // On an X server its own key events count the keys, in its order, and
-    // the toolkit's say where each press went; on another window system the
-    // toolkit's count them, and the keys that go to the game's own dialogs
-    // and menus are seen too. On Wayland the toolkit makes the repeats itself
-    // and flags every one.
-    toolkitKeys_.countEvents(!x11Keys_.counts());
+    // On an X server and on Wayland the window system's own key events count
+    // the keys, in its order, and the toolkit's say where each press went;
+    // elsewhere (or where those cannot be read) the toolkit's count them, and
+    // the keys that go to the game's own dialogs and menus are seen too. On
+    // Wayland the toolkit makes the repeats itself and flags every one.
+    windowSystemCounts_ = x11Keys_.counts() || waylandKeys_.counts();
+    toolkitKeys_.countEvents(!windowSystemCounts_);
     toolkitKeys_.flagsEveryRepeat(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(&x11Keys_);
-    // Without the X server's record of the keys that are down, a key let go
-    // while a window that is not the game's has the keys is never seen:
+    // Without the window system's record of the keys that are down, a key let
+    // go while a window that is not the game's has the keys is never seen:
     // losing the keys lets go of every key, from any window of the game.
-    if (!x11Keys_.counts()) {
+    if (!windowSystemCounts_) {
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             if (!isOwnWindow(focus)) keys_.releaseAll();
         });
@@ -186,8 +187,9 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 // its repeats that reach the game once the dialog or menu has gone are no
 // press. A key let go there is let go for the game too, and one the game
 // already held when the dialog or menu took the keys stays the game's press.
-// (On an X server the filter has counted each of these events already; here
-// each press is only placed where the toolkit delivered it.)
+// (Where the window system's own events count the keys, each of these events
+// is counted already; here each press is only placed where the toolkit
+// delivered it.)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const auto* widget = qobject_cast<QWidget*>(watched);
@@ -220,10 +222,10 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool active = isActiveWindow();
         game_->ddd(WindowInactive) = active ? 0 : 1;
         // A tap made while the window was inactive never acts; a key still
-        // held when it becomes active counts as held from then on. (On an X
-        // server no press of the game's comes while it is inactive: the
-        // server sends the keys to the window that has them.)
-        if (active && !x11Keys_.counts()) keys_.dropUnreadPresses();
+        // held when it becomes active counts as held from then on. (Counted
+        // by the window system, no press of the game's comes while it is
+        // inactive: it sends the keys to the window that has them.)
+        if (active && !windowSystemCounts_) keys_.dropUnreadPresses();
     }
     QMainWindow::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 // drives the game's 20 ms tick, hands it the canvas's mouse events and the
 // keys, and shows the frames the game presents.
 
+#include "app/wayland_keys.h"
 #include "app/x11_key_filter.h"
 #include "game/game.h"
 #include "platform/qt_services.h"
@@ -65,6 +66,10 @@ private:
     Keyboard keys_;
     ToolkitKeyTranslator toolkitKeys_{keys_};
     X11KeyFilter x11Keys_{keys_};
+    WaylandKeys waylandKeys_{keys_};
+    // Whether the window system's own events count the keys (X11KeyFilter,
+    // WaylandKeys); else the toolkit's do.
+    bool windowSystemCounts_ = false;
     std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<Pointer> pointer_;
     MenuBar1* menu_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/x11_key_filter.h"
 
+#include "app/key_names.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
@@ -15,55 +17,30 @@
 
 namespace cw {
 
-namespace {
-
-// The game key that a key symbol names. Letters in either case; the keypad's
-// arrows and Enter (Num Lock off) are the arrows and Return, its space Space.
-bool keyOfSymbol(xkb_keysym_t sym, Key& out) {
-    switch (sym) {
-    case XKB_KEY_Down: case XKB_KEY_KP_Down: out = Key::Down; return true;
-    case XKB_KEY_s: case XKB_KEY_S: out = Key::S; return true;
-    case XKB_KEY_Up: case XKB_KEY_KP_Up: out = Key::Up; return true;
-    case XKB_KEY_w: case XKB_KEY_W: out = Key::W; return true;
-    case XKB_KEY_Left: case XKB_KEY_KP_Left: out = Key::Left; return true;
-    case XKB_KEY_a: case XKB_KEY_A: out = Key::A; return true;
-    case XKB_KEY_Right: case XKB_KEY_KP_Right: out = Key::Right; return true;
-    case XKB_KEY_d: case XKB_KEY_D: out = Key::D; return true;
-    case XKB_KEY_x: case XKB_KEY_X: out = Key::X; return true;
-    case XKB_KEY_Return: case XKB_KEY_KP_Enter: out = Key::Return; return true;
-    case XKB_KEY_space: case XKB_KEY_KP_Space: out = Key::Space; return true;
-    case XKB_KEY_z: case XKB_KEY_Z: out = Key::Z; return true;
-    case XKB_KEY_Escape: out = Key::Escape; return true;
-    case XKB_KEY_Shift_L: case XKB_KEY_Shift_R: out = Key::Shift; return true;
-    case XKB_KEY_Control_L: case XKB_KEY_Control_R: out = Key::Control; return true;
-    default: return false;
-    }
-}
-
-// A letter of a script other than Latin: the legacy symbols of other scripts,
-// and the Unicode symbols past Latin-1.
-bool isOtherScript(xkb_keysym_t sym) {
-    return (sym > 0xff && sym < 0xfe00) || (sym >= 0x1000100 && sym <= 0x110ffff);
-}
-
-}  // namespace
-
 void X11KeyFilter::Free::operator()(xkb_context* p) const { xkb_context_unref(p); }
 void X11KeyFilter::Free::operator()(xkb_keymap* p) const { xkb_keymap_unref(p); }
 void X11KeyFilter::Free::operator()(xkb_state* p) const { xkb_state_unref(p); }
 
-X11KeyFilter::X11KeyFilter(Keyboard& keys) : keys_(keys) {
+X11KeyFilter::X11KeyFilter(Keyboard& keys, Server server) : keys_(keys) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    connection_ = x11 ? x11->connection() : nullptr;
-    if (!connection_) return;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     // The toolkit reads the keyboard through the extension already; its
-    // events say when the keymap changes.
-    if (xkb_x11_setup_xkb_extension(connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &keyboardEvent_,
-                                    nullptr)) {
-        device_ = xkb_x11_get_core_keyboard_device_id(connection_);
-    }
+    // events say when the keymap changes. Without it, or without a keymap,
+    // no key can be named here: the toolkit counts the keys.
+    if (server == Server::RefusesKeyboardExtension ||
+        !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &keyboardEvent_,
+                                     nullptr))
+        return;
+    connection_ = connection;
+    device_ = xkb_x11_get_core_keyboard_device_id(connection_);
     context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    readKeymap();
+    if (!state_) {
+        connection_ = nullptr;
+        return;
+    }
     followRawKeys();
 }
 
@@ -118,17 +95,18 @@ bool X11KeyFilter::nativeEventFilter(const QByteArray& eventType, void* message,
         const bool sent = (event->response_type & 0x80u) != 0;
         const bool repeat = inputOpcode_ != 0 && !sent && !rawDown_[key->detail];
         rawDown_[key->detail] = false;
-        if (const std::optional<Key> k = keyOf(key->detail, key->state))
-            keys_.press(*k, Keyboard::Where::Pending, key->time, key->detail, repeat);
+        keys_.pressCode(key->detail, keyOf(key->detail, key->state), Keyboard::Where::Pending, key->time, repeat);
     } else if (type == XCB_KEY_RELEASE) {
         const auto* key = static_cast<const xcb_key_release_event_t*>(message);
         keys_.releaseCode(key->detail, key->time);
     } else if (type == XCB_KEYMAP_NOTIFY) {
         // Keys 8 to 255, eight to a byte.
         const auto* map = static_cast<const xcb_keymap_notify_event_t*>(message);
-        keys_.releaseKeysUp([map](std::uint32_t code) {
-            return code >= 8 && code < 256 && (map->keys[code / 8 - 1] >> (code % 8)) & 1;
-        });
+        // A key the record has down and the game has not seen is named in the
+        // keyboard's state of the last key event.
+        keys_.followRecord(
+            [map](std::uint32_t code) { return code >= 8 && code < 256 && (map->keys[code / 8 - 1] >> (code % 8)) & 1; },
+            [this](std::uint32_t code) { return keyOf(static_cast<std::uint8_t>(code), lastState_); });
     } else if (type == XCB_GE_GENERIC && inputOpcode_ != 0) {
         const auto* raw = static_cast<const xcb_input_raw_key_press_event_t*>(message);
         if (raw->extension != inputOpcode_ ||
@@ -143,14 +121,16 @@ bool X11KeyFilter::nativeEventFilter(const QByteArray& eventType, void* message,
     return false;  // the toolkit handles every other event as before
 }
 
+// A keymap that cannot be read leaves the last one in use.
 void X11KeyFilter::readKeymap() {
     keymapRead_ = true;
-    state_.reset();
-    keymap_.reset();
     if (!context_ || device_ < 0) return;
-    keymap_.reset(xkb_x11_keymap_new_from_device(context_.get(), connection_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS));
-    if (!keymap_) return;
-    state_.reset(xkb_state_new(keymap_.get()));
+    std::unique_ptr<xkb_keymap, Free> keymap(
+        xkb_x11_keymap_new_from_device(context_.get(), connection_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    std::unique_ptr<xkb_state, Free> state(keymap ? xkb_state_new(keymap.get()) : nullptr);
+    if (!state) return;
+    keymap_ = std::move(keymap);
+    state_ = std::move(state);
     const char* const names[8] = {XKB_MOD_NAME_SHIFT, XKB_MOD_NAME_CAPS, XKB_MOD_NAME_CTRL, "Mod1",
                                   "Mod2",             "Mod3",            "Mod4",            "Mod5"};
     for (int i = 0; i < 8; ++i) realModifiers_[i] = xkb_keymap_mod_get_index(keymap_.get(), names[i]);
@@ -159,29 +139,13 @@ void X11KeyFilter::readKeymap() {
 std::optional<Key> X11KeyFilter::keyOf(std::uint8_t code, std::uint16_t state) {
     if (!keymapRead_) readKeymap();
     if (!state_) return std::nullopt;
+    lastState_ = state;
     // The event's state: the modifiers in its low byte, the group in bits 13 and 14.
     xkb_mod_mask_t modifiers = 0;
     for (int i = 0; i < 8; ++i)
         if ((state >> i) & 1 && realModifiers_[i] != XKB_MOD_INVALID) modifiers |= 1u << realModifiers_[i];
     xkb_state_update_mask(state_.get(), modifiers, 0, 0, 0, 0, (state >> 13) & 3u);
-    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_.get(), code);
-    Key k;
-    if (keyOfSymbol(sym, k)) return k;
-    if (!isOtherScript(sym)) return std::nullopt;
-    // A letter of another script: the key's Latin letter at the same level
-    // in the first other group that has one.
-    const xkb_layout_index_t active = xkb_state_key_get_layout(state_.get(), code);
-    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap_.get(), code);
-    for (xkb_layout_index_t group = 0; group < groups; ++group) {
-        if (group == active) continue;
-        const xkb_keysym_t* syms = nullptr;
-        const xkb_level_index_t level = xkb_state_key_get_level(state_.get(), code, group);
-        if (xkb_keymap_key_get_syms_by_level(keymap_.get(), code, group, level, &syms) != 1 || syms[0] > 0xff)
-            continue;
-        if (keyOfSymbol(syms[0], k)) return k;
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return gameKeyOf(state_.get(), code);
 }
 
 }  // namespace cw

@@ -13,9 +13,10 @@
 //
 // Each event names the game key that the keyboard's state at that event names
 // (its modifiers, Num Lock and group), through the server's keymap, read again
-// whenever it changes; a key whose symbol in the active group is a letter of
-// another script acts by its Latin letter in another group. A release lets go
-// of what its key's press held.
+// whenever it changes (gameKeyOf). A key holds what its press named until it
+// is let go. A server without the keyboard extension, or without a keymap the
+// keyboard library reads, leaves the keys unnamed here: the filter does not
+// count them, and the toolkit does, as on other window systems.
 //
 // Who takes a press is the toolkit's to say (Keyboard::Pending): the game acts
 // on a press once the toolkit has delivered it to the game's window, never on
@@ -23,11 +24,10 @@
 //
 // While another application has the keys the server sends the game nothing: a
 // key keeps its state, and the key map the server sends as the game's window
-// gets the keys back lets go of the keys let go meanwhile. A key pressed
-// meanwhile and still held is the game's press at its next event. The server's
-// raw key events tell a press of the keyboard from one the server makes itself
-// (its repeat): the key map can come before the server has put back the keys
-// still held (XWayland), and the repeat of such a key is no new press.
+// gets the keys back is the server's record of the keys that are down
+// (Keyboard::followRecord). The server's raw key events tell a press of the
+// keyboard from one the server makes itself (its repeat), which is never a
+// new press.
 // On another window system the filter sees nothing (counts() is false).
 
 #include "platform/services.h"
@@ -48,11 +48,15 @@ namespace cw {
 
 class X11KeyFilter : public QAbstractNativeEventFilter {
 public:
+    // The server as the filter takes it: as it is, or as one that refuses
+    // the keyboard extension (as some remote displays do).
+    enum class Server { AsItIs, RefusesKeyboardExtension };
     // Counts the keys into `keys`.
-    explicit X11KeyFilter(Keyboard& keys);
+    explicit X11KeyFilter(Keyboard& keys, Server server = Server::AsItIs);
     ~X11KeyFilter() override;
 
-    // Whether the filter counts the keys: the application runs on an X server.
+    // Whether the filter counts the keys: the application runs on an X server
+    // whose keys it can name.
     bool counts() const { return connection_ != nullptr; }
     // Has the server send the key map each time the window gets the keys. The
     // toolkit does not ask for it, and sets a window's events anew whenever it
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<xkb_state, Free> state_;
     std::uint32_t realModifiers_[8] = {};  // the keymap's index of Shift, Lock, Control, Mod1..Mod5
     std::bitset<256> rawDown_;             // the keyboard's own last word on each key: pressed
+    std::uint16_t lastState_ = 0;          // the keyboard's state at the last key event
 };
 
 }  // namespace cw

@@ -43,18 +43,21 @@ private:
 //
 // An event can be seen more than once on its way (by each widget it passes):
 // each sighting after the first finds the key as the first left it and changes
-// nothing. Where the window system's own key events count the keys (on X11,
-// X11KeyFilter), the toolkit's say only where each press went
-// (countEvents(false)): to the game's window, to another window of the game,
-// or to none (a menu's shortcut took it, a modal dialog blocked it).
+// nothing. Where the window system's own key events count the keys (on X11
+// and on Wayland, read beside the toolkit), the toolkit's say only where each
+// press went (countEvents(false)): to the game's window, to another window of
+// the game, or to none (a menu's shortcut took it, a modal dialog blocked it).
+// Counting itself, the toolkit lets go of a key by its release's code: the
+// name of a held key can change under it.
 class ToolkitKeyTranslator {
 public:
     explicit ToolkitKeyTranslator(Keyboard& keys) : keys_(keys) {}
     // Whether the toolkit's events count the keys (the default).
     void countEvents(bool on) { counting_ = on; }
     // Whether the toolkit makes the key repeats itself and flags each one (on
-    // Wayland): a press it does not flag is then a new press, also of a key
-    // that is down (Keyboard::pressAnew).
+    // Wayland, where the game's own keyboard cannot be had): a press it does
+    // not flag is then a new press, also of a key that is down
+    // (Keyboard::pressAnew).
     void flagsEveryRepeat(bool on) { flagsEveryRepeat_ = on; }
     // A key event that went to the game's window. Returns whether it is one of
     // the game's keys; the window passes the others on.

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace cw {
 
@@ -47,14 +48,25 @@ enum class Key {
 // (isDown).
 //
 // A key is down in a reading when it is held as the game's press at that
-// moment (down and not spent) or was pressed for the game at any time since
-// the reading before, so a tap that begins and ends between two polls is
-// still seen, by one reading. A key that a reading saw down and that has been
-// let go since is up in the next reading, whatever came after the release: a
-// press that followed is seen by the reading after that. So two presses never
-// merge into one.
+// moment or was pressed for the game at any time since the reading before, so
+// a tap that begins and ends between two polls is still seen, by one reading.
+// A key that a reading saw down and that has been let go since is up in the
+// next reading, whatever came after the release: a press that followed is
+// seen by the reading after that. So two presses never merge into one.
 //
-// A key is down from its press to its release, wherever either went:
+// Physical keys and game keys. The window system names each physical key by
+// a code (1..255; 0: a key event without one, as a program makes itself) and
+// each event by what the keyboard names the key at that moment. A physical
+// key holds the game key its press named until it is let go, whatever it
+// names by then (a group switch, Num Lock, Shift): its repeats add nothing,
+// and its release lets go of what it holds. A game key is down while any
+// physical key holds it; a press of a game key already down (a second key of
+// one game key, as the keypad's Down beside Down) adds nothing, and the key is
+// down until the last of them is let go. A physical key that names no game
+// key is counted all the same, where the window system's own events count the
+// keys: its repeats then start nothing either.
+//
+// Whose a press is (Owner), wherever its release went:
 // - A press the game's window got is the game's. While another window of the
 //   game (a dialog, a menu) has the keys, a key the game holds stays the
 //   game's press: that window must not act on its repeats.
@@ -63,54 +75,62 @@ enum class Key {
 //   nowhere: the key is spent, up in every reading until it is let go and
 //   pressed again.
 // - Where the window system's own events count the keys, in its order, before
-//   the toolkit routes them (X11), a press is pending until the toolkit
-//   delivers it (delivered): the game's once it reaches the game's window,
-//   spent until then and for good if it reaches another window or none.
-// - A press of a key already down adds nothing: it is the window system's
-//   repeat, or the same press seen again on its way. Where the toolkit makes
-//   the repeats itself and flags each one (Wayland), a press it does not flag
-//   is the keyboard's own, also of a key down: its release went where no
-//   window of the game saw it (pressAnew).
-// - A release lets go of what its physical key pressed, whatever the key names
-//   by then (releaseCode); a release of a key already up changes nothing.
+//   the toolkit routes them (X11, Wayland), a press awaits the toolkit's
+//   delivery (Where::Pending; delivered): the game's once it reaches the
+//   game's window, spent if it reaches another window. The toolkit delivers
+//   the presses in their order: a delivery settles every older press still
+//   awaiting one as delivered nowhere.
+// - A press the window system says it made itself (its repeat) is never a new
+//   press. Of a physical key no event of which the game has seen (pressed
+//   while another application had the keys), it shows that the key is held:
+//   held as the game's from now, with no press of its own; the key poll's
+//   held-key rule says whether it acts.
 // - While another application has the keys, a key keeps its state: the front
-//   end lets go of the keys let go meanwhile from the window system's own
-//   record of the keys that are down (releaseKeysUp) as a window of the game
-//   gets the keys back, or, where it has no such record, of every key as the
-//   game loses the keys (releaseAll). A record can come before the window
-//   system has put back the keys still held (XWayland): the repeat it makes
-//   of such a key, which the record let go, is no new press.
-// The window system stamps its events with a time in milliseconds (0: none,
-// as for events a program makes itself; the time wraps at 2^32) and names the
-// physical key by a code (0: none). The times tell its repeat pairs and which
-// press the toolkit delivers; the codes tie the keys to its record of the
-// keys that are down.
+//   end hands the window system's own record of the keys that are down to
+//   followRecord as a window of the game gets the keys back. A key down here
+//   and up there is let go; a key up here and down there is held as the
+//   game's, as above. Where it has no such record, the front end lets go of
+//   every key as the game loses the keys (releaseAll). A record can come
+//   before the window system has put back the keys still held (XWayland):
+//   its repeat of a key the record let go, or a later record that has it
+//   down again, holds it on, spent: it acted before.
+// The window system stamps its events with a time in milliseconds (0: none;
+// the time wraps at 2^32). A release and a press of one key at one time are
+// the window system's repeat: the key is held again as it was. The times also
+// tell which press the toolkit delivers.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
 
     enum class Where { Game, Elsewhere, Pending };
 
-    // A press, to the game's window, to another window of the game, or yet to
-    // be delivered by the toolkit (Pending). `repeat`: the window system made
-    // the press itself, no key went down. Returns whether the key is now held
-    // as the game's press: for one that went to another window, that window
-    // must not act on it (a repeat of a key the game holds).
+    // A press of game key k, to the game's window, to another window of the
+    // game, or yet to be delivered by the toolkit (Pending), by the physical
+    // key `code`. `repeat`: the window system made the press itself, no key
+    // went down. Returns whether the key is now held as the game's press: for
+    // one that went to another window, that window must not act on it (a
+    // repeat of a key the game holds).
     bool press(Key k, Where where = Where::Game, std::uint64_t time = 0, std::uint32_t code = 0, bool repeat = false);
-    // A press the window system says the keyboard made (not its repeat): a
-    // key still down was let go where no window of the game saw it.
+    // A press of the physical key `code` that names game key `name`, or none.
+    bool pressCode(std::uint32_t code, std::optional<Key> name, Where where, std::uint64_t time, bool repeat);
+    // A press the window system says the keyboard made (not its repeat), of a
+    // key that may still be down: its release went where no window of the
+    // game saw it. The same press seen again on its way changes nothing.
     bool pressAnew(Key k, Where where, std::uint64_t time, std::uint32_t code = 0);
     // The toolkit delivered the press of `code` at `time` to the game's window
     // or to another window of the game. Returns whether that window must not
     // act on it: a repeat of a key the game holds.
     bool delivered(std::uint32_t code, std::uint64_t time, Where where);
+    // Lets go of game key k, whatever holds it.
     void release(Key k, std::uint64_t time = 0);
-    // Lets go of the key that the physical key pressed; whether it held one.
+    // Lets go of the physical key and of the game key it holds; whether it
+    // held one.
     bool releaseCode(std::uint32_t code, std::uint64_t time = 0);
-    // The window system's own record of the keys that are down, in the order
-    // of its events: a key down here and up there was let go where no window
-    // of the game saw it.
-    void releaseKeysUp(const std::function<bool(std::uint32_t code)>& down);
+    // The window system's own record of the keys that are down (`down`), in
+    // the order of its events; `name` names a physical key the record has down
+    // and the game has not seen.
+    void followRecord(const std::function<bool(std::uint32_t code)>& down,
+                      const std::function<std::optional<Key>(std::uint32_t code)>& name);
     // Lets go of every key and forgets the presses no reading has seen yet.
     void releaseAll();
     // Forgets the presses no reading has seen yet; the keys held stay down.
@@ -120,36 +140,56 @@ public:
     // Whether the key is down in the last reading.
     bool isDown(Key k) const { return at(k).reading; }
     // Whether the key is down now as the game's press (held and not spent).
-    bool heldForGame(Key k) const { return at(k).down && !at(k).spent; }
+    bool heldForGame(Key k) const { return isHeld(at(k)) && at(k).owner == Owner::Game; }
+
+    // Presses awaiting the toolkit's delivery at most; a press still waiting
+    // when one more comes went nowhere.
+    static constexpr std::size_t kAwaitedPresses = 32;
 
 private:
-    struct State {
-        bool down = false;      // held now
-        bool spent = false;     // down, but its press is not the game's (yet)
-        bool pressed = false;   // pressed for the game since the last reading
-        bool released = false;  // let go since the last reading
-        bool reading = false;   // down in the last reading
-        bool letGoByRecord = false;     // let go by releaseKeysUp while down
-        std::uint32_t code = 0;         // the physical key that pressed it
-        std::uint64_t pressedAt = 0;    // the time of that press
-        std::uint64_t releasedAt = 0;   // the time of its last release ...
-        bool spentAtRelease = false;    // ... and whether it was spent then
+    enum class Owner : std::uint8_t {
+        Game,       // the game's press
+        Elsewhere,  // acted in another window of the game, or nowhere: spent
+        Awaiting,   // not yet delivered by the toolkit
     };
-    // A press yet to be delivered by the toolkit.
-    struct Pending {
-        Key key = Key::Count;  // Count: none
+    struct State {
+        Owner owner = Owner::Game;     // whose the press that holds the key down is
+        bool heldNameless = false;     // held by a key event without a code
+        int codes = 0;                 // the physical keys that hold it
+        bool pressed = false;          // pressed for the game since the last reading
+        bool released = false;         // let go since the last reading
+        bool reading = false;          // down in the last reading
+        std::uint64_t pressedAt = 0;   // the time of the press that holds it
+        std::uint64_t releasedAt = 0;  // its last release: the time,
+        std::uint32_t releasedBy = 0;  // the physical key let go,
+        Owner ownerAtRelease = Owner::Game;  // and whose it was then
+    };
+    struct Code {
+        bool down = false;               // held, as far as the game's windows have seen
+        std::optional<Key> key;          // the game key its press named
+        bool letGoByRecord = false;      // the record let go of it while it held a key
+    };
+    // A press awaiting the toolkit's delivery, oldest first.
+    struct Awaited {
         std::uint32_t code = 0;
         std::uint64_t time = 0;
+        std::optional<Key> key;
     };
+    // How a physical key came to hold a game key.
+    enum class Hold { Press, Shown };  // its press; a repeat or the record
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     State& at(Key k) { return keys_[index(k)]; }
     const State& at(Key k) const { return keys_[index(k)]; }
+    static bool isHeld(const State& s) { return s.heldNameless || s.codes > 0; }
+    bool hold(Key k, std::uint32_t code, Hold how, Where where, std::uint64_t time, bool letGoByRecord);
+    void letGo(Key k, std::uint32_t code, std::uint64_t time);
+    void await(std::uint32_t code, std::uint64_t time, std::optional<Key> key);
+    void settle(const Awaited& press, Where where);
 
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
-    // The last presses awaiting delivery; one the toolkit never delivers is
-    // overwritten in time.
-    std::array<Pending, 16> pending_{};
-    std::size_t nextPending_ = 0;
+    std::array<Code, 256> codes_{};
+    std::array<Awaited, kAwaitedPresses> awaited_{};
+    std::size_t awaitedCount_ = 0;
 };
 
 // The pointer position relative to the canvas, readable at any moment.

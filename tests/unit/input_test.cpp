@@ -291,6 +291,30 @@ TEST(ToolkitKeyTranslator, WhereTheToolkitFlagsEveryRepeatAnUnflaggedPressIsNew)
     }
 }
 
+// The toolkit names a key as the keyboard names it at each event: W held
+// while the group switches (its key now types z) is let go by its release,
+// which the toolkit names Z; the repeats between, named Z, start nothing.
+TEST(ToolkitKeyTranslator, AReleaseLetsGoOfWhatItsKeyPressed) {
+    for (const bool flagsEveryRepeat : {false, true}) {
+        SCOPED_TRACE(flagsEveryRepeat ? "the toolkit flags every repeat" : "it flags none");
+        Keyboard keys;
+        ToolkitKeyTranslator toolkit(keys);
+        toolkit.flagsEveryRepeat(flagsEveryRepeat);
+        const auto send = [&toolkit](QEvent::Type type, int key, ulong time, bool autoRepeat = false) {
+            QKeyEvent e(type, key, Qt::NoModifier, 25, 0, 0, QString(), autoRepeat);
+            e.setTimestamp(time);
+            toolkit.takeForGame(e);
+        };
+        send(QEvent::KeyPress, Qt::Key_W, 1000);
+        send(QEvent::KeyPress, Qt::Key_Z, 1500, true);
+        EXPECT_TRUE(keys.heldForGame(Key::W));
+        EXPECT_FALSE(keys.heldForGame(Key::Z));
+        send(QEvent::KeyRelease, Qt::Key_Z, 2000);
+        EXPECT_FALSE(keys.heldForGame(Key::W));
+        EXPECT_FALSE(keys.heldForGame(Key::Z));
+    }
+}
+
 TEST_F(Input, EveryPollWithAKeyDownRecordsThePointer) {
     w.keycont(KeyConfirm) = -1;
     pointAt(12, 34);

@@ -8,6 +8,7 @@
 #include "controller/controller.h"
 #include "game/input.h"
 #include "../key_readings.h"
+#include "../title_keys.h"
 #include "../widgets/window_input.h"
 
 #include <QAbstractNativeEventFilter>
@@ -147,6 +148,15 @@ bool setLayout(const std::string& arguments) {
     return std::system(("setxkbmap " + arguments).c_str()) == 0;
 }
 
+// Gives the test's X server its plain layout back, also when a check fails.
+struct RestoreLayout {
+    OtherClient& player;
+    ~RestoreLayout() {
+        setLayout("-layout us -option");
+        player.lockGroup(0);
+    }
+};
+
 // Counts each key press the X server sends to the application. Installed after
 // the game's window, it sees each event before the game's own filter does.
 class SentPresses : public QAbstractNativeEventFilter {
@@ -192,17 +202,7 @@ struct RealKeys : ::testing::Test {
     xcb_window_t mainWindow() const { return static_cast<xcb_window_t>(win.winId()); }
     // On the title screen, where the game polls the keys: down, confirm and
     // cancel activate rows 10, 11 and 12, and the activations are counted.
-    void bindKeys() {
-        ASSERT_TRUE(waitFor([this] { return w.ver(ScreenCode) == ScreenTitle && w.ddd(RedrawRequest) == 0; }));
-        w.keycont(KeyDown) = 10;
-        w.keycont(KeyConfirm) = 11;
-        w.keycont(KeyCancel) = 12;
-        w.ddd(PadRow) = -1;
-        w.sysd(HeldKeyClass) = -1;
-        setActivationSink([this](Window1&, int row) {
-            if (row >= 10 && row <= 12) ++acted[static_cast<std::size_t>(row - 10)];
-        });
-    }
+    void bindKeys() { ASSERT_TRUE(bindTitleKeys(w, acted)); }
     // Waits until the server has sent the held key's repeats.
     bool repeated(xcb_keycode_t code, int times = 2) {
         const int from = sent.count[code];
@@ -610,13 +610,7 @@ TEST_F(RealKeys, TheKeysFollowTheDesktopsLayout) {
     const xcb_keycode_t sKey = player.keycode(XkS), bKey = player.keycode(0x62);
     const xcb_keycode_t shiftKey = player.keycode(XkShiftL), altKey = player.keycode(XkAltL);
     ASSERT_TRUE(sKey && bKey && shiftKey && altKey);
-    struct Restore {
-        OtherClient& player;
-        ~Restore() {
-            setLayout("-layout us -option");
-            player.lockGroup(0);
-        }
-    } restore{player};
+    const RestoreLayout restore{player};
     bindKeys();
     tap(xKey);  // the keys are read before the switch
     settle();
@@ -760,6 +754,196 @@ TEST(X11KeyFilter, CountsTheKeysInTheServersOrder) {
         EXPECT_EQ(readings, c.readings) << c.events;
         EXPECT_EQ(swallowed, c.swallowed) << c.events;
     }
+}
+
+
+// A key held while its name changes under it (the group switched, Shift or
+// Num Lock pressed) stays what its press made it until it is let go: the
+// server's repeats, which now name another key, start nothing, and its release
+// leaves no key down. Afterwards Escape cancels and a Down tap moves once.
+TEST_F(RealKeys, AKeyHeldWhileItsNameChangesStaysWhatItsPressMadeIt) {
+    constexpr xcb_keysym_t y = 0x79;
+    const xcb_keycode_t shiftKey = player.keycode(XkShiftL), altKey = player.keycode(XkAltL);
+    const RestoreLayout restore{player};
+    struct Row {
+        const char* what;
+        const char* layout;    // setxkbmap's arguments
+        xcb_keysym_t lock;     // tapped before the row and after it, 0: none
+        xcb_keysym_t held;
+        std::function<void(RealKeys&)> change;  // while the key is held
+        std::array<int, 3> acted;  // down or up, confirm, cancel
+    };
+    const auto altShift = [shiftKey, altKey](RealKeys& t) {
+        t.player.key(altKey, true);
+        t.tap(shiftKey);
+        t.player.key(altKey, false);
+    };
+    const Row rows[] = {
+        {"W through a switch to a French group (z)", "-layout us,fr -option", 0, 0x77,
+         [](RealKeys& t) { t.player.lockGroup(1); }, {1, 0, 0}},
+        {"W through Alt+Shift to a French group", "-layout us,fr -option -option grp:alt_shift_toggle", 0, 0x77,
+         altShift, {1, 0, 0}},
+        {"y through Alt+Shift to a German group (z)", "-layout us,de -option -option grp:alt_shift_toggle", 0, y,
+         altShift, {0, 0, 0}},
+        {"the keypad's 2 with Num Lock on, through Shift (Down)", "-layout us -option", XkNumLock, XkKpDown,
+         [shiftKey](RealKeys& t) { t.player.key(shiftKey, true); }, {0, 0, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(setLayout(row.layout));
+        player.lockGroup(0);
+        const xcb_keycode_t held = player.keycode(row.held), lock = row.lock ? player.keycode(row.lock) : 0;
+        ASSERT_NE(held, 0);
+        bindKeys();
+        w.keycont(KeyUp) = 10;  // up counts with down
+        acted = {};
+        if (lock) tap(lock);
+        player.key(held, true);
+        ASSERT_TRUE(repeated(held));
+        row.change(*this);
+        ASSERT_TRUE(repeated(held, 3));  // the server's repeats, by the key's new name
+        player.key(held, false);
+        player.key(shiftKey, false);
+        if (lock) tap(lock);
+        settle();
+        EXPECT_EQ(acted, row.acted);
+        player.lockGroup(0);
+        tap(escapeKey);
+        settle();
+        EXPECT_EQ(acted[2], row.acted[2] + 1) << "Escape did not cancel: a key is left down";
+        tap(downKey);
+        settle();
+        EXPECT_EQ(acted[0], row.acted[0] + 1);
+        EXPECT_EQ(acted[2], row.acted[2] + 1) << "a key left down acted again";
+    }
+}
+
+// Two keys of one game key: the second pressed while the first is held, the
+// first let go, the second held on through the server's repeats. One press:
+// the game key acts once and is up when the second is let go.
+TEST_F(RealKeys, TwoKeysOfOneGameKeyActOnce) {
+    struct Row {
+        const char* what;
+        xcb_keysym_t first, second;
+        std::size_t acts;  // the row of acted that counts it
+    };
+    const Row rows[] = {
+        {"Down, then the keypad's Down", XkDown, XkKpDown, 0},
+        {"Return, then the keypad's Enter", XkReturn, XkKpEnter, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const xcb_keycode_t first = player.keycode(row.first), second = player.keycode(row.second);
+        ASSERT_TRUE(first && second);
+        bindKeys();
+        acted = {};
+        player.key(first, true);
+        ASSERT_TRUE(waitFor([&] { return acted[row.acts] == 1; }));
+        player.key(second, true);
+        player.key(first, false);
+        ASSERT_TRUE(repeated(second, 3));
+        player.key(second, false);
+        settle();
+        EXPECT_EQ(acted[row.acts], 1);
+        tap(escapeKey);
+        settle();
+        EXPECT_EQ(acted[2], 1) << "a key is left down";
+    }
+}
+
+// The menu bar's shortcuts are the menu's alone: Ctrl+A fires "すべて選択"
+// and A does not act; Ctrl+X fires "カット", and when Ctrl is let go while X is
+// held on, the server's repeats of X, now no shortcut, do not act either.
+TEST_F(RealKeys, AShortcutIsTheMenusAlone) {
+    const xcb_keycode_t ctl = player.keycode(XkControlL), aKey = player.keycode(0x61);
+    ASSERT_TRUE(ctl && aKey);
+    struct Row {
+        const char* item;
+        xcb_keycode_t RealKeys::*key;  // null: A
+        bool ctrlLetGoFirst;
+    };
+    const Row rows[] = {{"EditSelectAll", nullptr, false}, {"EditCut", &RealKeys::xKey, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        const xcb_keycode_t key = row.key ? this->*row.key : aKey;
+        bindKeys();
+        w.keycont(KeyLeft) = 10;  // A counts with down
+        acted = {};
+        QAction* item = win.menuBar()->findChild<QAction*>(QString::fromUtf8(row.item));
+        ASSERT_NE(item, nullptr);
+        int fired = 0;
+        const auto counting = QObject::connect(item, &QAction::triggered, [&fired] { ++fired; });
+        player.key(ctl, true);
+        player.key(key, true);
+        ASSERT_TRUE(waitFor([&] { return fired >= 1; }));
+        if (row.ctrlLetGoFirst) {
+            player.key(ctl, false);
+            ASSERT_TRUE(repeated(key, 3));
+            player.key(key, false);
+        } else {
+            player.key(key, false);
+            player.key(ctl, false);
+        }
+        settle();
+        QObject::disconnect(counting);
+        EXPECT_EQ(acted, (std::array<int, 3>{0, 0, 0}));
+    }
+}
+
+// Presses in one batch, before the toolkit delivers any: a roll of Down and
+// Return acts twice, Down first, then the confirm class once Down is up; a
+// key let go and pressed again at once, then held on through the server's
+// repeats, acts twice.
+TEST_F(RealKeys, PressesInOneBatchEachAct) {
+    bindKeys();
+    acted = {};
+    player.key(downKey, true);
+    player.key(returnKey, true);
+    settle();
+    player.key(downKey, false);
+    settle();
+    player.key(returnKey, false);
+    settle();
+    EXPECT_EQ(acted, (std::array<int, 3>{1, 1, 0}));
+
+    acted = {};
+    ASSERT_TRUE(holdInTheGame(downKey, Key::Down));
+    ASSERT_TRUE(waitFor([&] { return acted[0] == 1; }));
+    player.key(downKey, false);
+    player.key(downKey, true);
+    ASSERT_TRUE(repeated(downKey, 4));
+    player.key(downKey, false);
+    settle();
+    EXPECT_EQ(acted[0], 2);
+}
+
+// A server that refuses the keyboard extension (some remote displays): the
+// filter cannot name the keys and leaves them to the toolkit, which counts
+// them as on other window systems, and the keys act.
+TEST(X11KeyFilter, WithoutTheKeyboardExtensionTheToolkitCountsTheKeys) {
+    Keyboard keys;
+    X11KeyFilter filter(keys, X11KeyFilter::Server::RefusesKeyboardExtension);
+    EXPECT_FALSE(filter.counts());
+    ToolkitKeyTranslator toolkit(keys);
+    toolkit.countEvents(!filter.counts());
+    qApp->installNativeEventFilter(&filter);
+    struct Window : QWidget {
+        ToolkitKeyTranslator* toolkit = nullptr;
+        void keyPressEvent(QKeyEvent* e) override { toolkit->takeForGame(*e); }
+        void keyReleaseEvent(QKeyEvent* e) override { toolkit->takeForGame(*e); }
+    } window;
+    window.toolkit = &toolkit;
+    window.setFocusPolicy(Qt::StrongFocus);
+    ASSERT_TRUE(showActive(window));
+    OtherClient player;
+    const xcb_keycode_t down = player.keycode(XkDown);
+    player.key(down, true);
+    EXPECT_TRUE(waitFor([&] { return keys.heldForGame(Key::Down); }));
+    player.key(down, false);
+    EXPECT_TRUE(waitFor([&] { return !keys.heldForGame(Key::Down); }));
+    keys.latch();
+    EXPECT_TRUE(keys.isDown(Key::Down));
+    qApp->removeNativeEventFilter(&filter);
 }
 
 }  // namespace
