@@ -55,4 +55,19 @@ std::optional<Key> gameKeyOf(xkb_state* state, std::uint32_t code) {
     return std::nullopt;
 }
 
+void Keymap::Free::operator()(xkb_context* p) const { xkb_context_unref(p); }
+void Keymap::Free::operator()(xkb_keymap* p) const { xkb_keymap_unref(p); }
+void Keymap::Free::operator()(xkb_state* p) const { xkb_state_unref(p); }
+
+Keymap::Keymap() : context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {}
+
+bool Keymap::adopt(xkb_keymap* fresh) {
+    std::unique_ptr<xkb_keymap, Free> keymap(fresh);
+    std::unique_ptr<xkb_state, Free> state(keymap ? xkb_state_new(keymap.get()) : nullptr);
+    if (!state) return false;
+    keymap_ = std::move(keymap);
+    state_ = std::move(state);
+    return true;
+}
+
 }  // namespace cw

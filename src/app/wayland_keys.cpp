@@ -1,7 +1,5 @@
 #include "app/wayland_keys.h"
 
-#include "app/key_names.h"
-
 #include <QByteArray>
 #include <QGuiApplication>
 #include <algorithm>
@@ -13,10 +11,6 @@
 #include <xkbcommon/xkbcommon.h>
 
 namespace cw {
-
-void WaylandKeys::Free::operator()(xkb_context* p) const { xkb_context_unref(p); }
-void WaylandKeys::Free::operator()(xkb_keymap* p) const { xkb_keymap_unref(p); }
-void WaylandKeys::Free::operator()(xkb_state* p) const { xkb_state_unref(p); }
 
 // The compositor's events for the game's keyboard.
 struct WaylandKeys::Listener {
@@ -69,8 +63,7 @@ struct WaylandKeys::Listener {
 };
 
 WaylandKeys::WaylandKeys(Keyboard& keys) : keys_(keys) {
-    context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-    if (!context_ || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (!keymap_.context() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display =
         native ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
@@ -102,16 +95,11 @@ void WaylandKeys::followSeat(bool hasKeyboard) {
 }
 
 bool WaylandKeys::keymap(const char* text, std::size_t size) {
-    if (!context_ || size > kMaxKeymap) return false;
+    if (!keymap_.context() || size > kMaxKeymap) return false;
     // The text may end in NULs.
     while (size > 0 && text[size - 1] == '\0') --size;
-    std::unique_ptr<xkb_keymap, Free> keymap(
-        xkb_keymap_new_from_buffer(context_.get(), text, size, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
-    std::unique_ptr<xkb_state, Free> state(keymap ? xkb_state_new(keymap.get()) : nullptr);
-    if (!state) return false;
-    keymap_ = std::move(keymap);
-    state_ = std::move(state);
-    return true;
+    return keymap_.adopt(
+        xkb_keymap_new_from_buffer(keymap_.context(), text, size, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 void WaylandKeys::enter(const std::vector<std::uint32_t>& keysDown) {
@@ -119,19 +107,19 @@ void WaylandKeys::enter(const std::vector<std::uint32_t>& keysDown) {
         [&keysDown](std::uint32_t code) {
             return code >= 8 && std::find(keysDown.begin(), keysDown.end(), code - 8) != keysDown.end();
         },
-        [this](std::uint32_t code) { return gameKeyOf(state_.get(), code); });
+        [this](std::uint32_t code) { return gameKeyOf(keymap_.state(), code); });
 }
 
 void WaylandKeys::key(std::uint32_t time, std::uint32_t key, bool pressed) {
     const std::uint32_t code = key + 8;
     if (code > 255) return;  // no key of the game's: the keyboard's tables end there, as the X server's codes do
-    if (pressed) keys_.pressCode(code, gameKeyOf(state_.get(), code), Keyboard::Where::Pending, time, false);
+    if (pressed) keys_.pressCode(code, gameKeyOf(keymap_.state(), code), Keyboard::Where::Pending, time, false);
     else keys_.releaseCode(code, time);
 }
 
 void WaylandKeys::modifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
                             std::uint32_t group) {
-    if (state_) xkb_state_update_mask(state_.get(), depressed, latched, locked, 0, 0, group);
+    if (keymap_.state()) xkb_state_update_mask(keymap_.state(), depressed, latched, locked, 0, 0, group);
 }
 
 }  // namespace cw

@@ -26,19 +26,16 @@
 // The events arrive on the toolkit's thread, in the order of the toolkit's own
 // keyboard's, before the toolkit delivers its key events.
 
+#include "app/key_names.h"
 #include "platform/services.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 struct wl_keyboard;
 struct wl_registry;
 struct wl_seat;
-struct xkb_context;
-struct xkb_keymap;
-struct xkb_state;
 
 namespace cw {
 
@@ -67,11 +64,6 @@ public:
     static constexpr std::size_t kMaxKeymap = 4u << 20;
 
 private:
-    struct Free {
-        void operator()(xkb_context* p) const;
-        void operator()(xkb_keymap* p) const;
-        void operator()(xkb_state* p) const;
-    };
     struct Listener;
     // The seat has a keyboard, or none.
     void followSeat(bool hasKeyboard);
@@ -80,9 +72,7 @@ private:
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
     wl_keyboard* keyboard_ = nullptr;
-    std::unique_ptr<xkb_context, Free> context_;
-    std::unique_ptr<xkb_keymap, Free> keymap_;
-    std::unique_ptr<xkb_state, Free> state_;
+    Keymap keymap_;
 };
 
 }  // namespace cw

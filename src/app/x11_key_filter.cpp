@@ -17,10 +17,6 @@
 
 namespace cw {
 
-void X11KeyFilter::Free::operator()(xkb_context* p) const { xkb_context_unref(p); }
-void X11KeyFilter::Free::operator()(xkb_keymap* p) const { xkb_keymap_unref(p); }
-void X11KeyFilter::Free::operator()(xkb_state* p) const { xkb_state_unref(p); }
-
 X11KeyFilter::X11KeyFilter(Keyboard& keys, Server server) : keys_(keys) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -35,9 +31,8 @@ X11KeyFilter::X11KeyFilter(Keyboard& keys, Server server) : keys_(keys) {
         return;
     connection_ = connection;
     device_ = xkb_x11_get_core_keyboard_device_id(connection_);
-    context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     readKeymap();
-    if (!state_) {
+    if (!keymap_.state()) {
         connection_ = nullptr;
         return;
     }
@@ -124,28 +119,25 @@ bool X11KeyFilter::nativeEventFilter(const QByteArray& eventType, void* message,
 // A keymap that cannot be read leaves the last one in use.
 void X11KeyFilter::readKeymap() {
     keymapRead_ = true;
-    if (!context_ || device_ < 0) return;
-    std::unique_ptr<xkb_keymap, Free> keymap(
-        xkb_x11_keymap_new_from_device(context_.get(), connection_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS));
-    std::unique_ptr<xkb_state, Free> state(keymap ? xkb_state_new(keymap.get()) : nullptr);
-    if (!state) return;
-    keymap_ = std::move(keymap);
-    state_ = std::move(state);
+    if (!keymap_.context() || device_ < 0 ||
+        !keymap_.adopt(xkb_x11_keymap_new_from_device(keymap_.context(), connection_, device_,
+                                                      XKB_KEYMAP_COMPILE_NO_FLAGS)))
+        return;
     const char* const names[8] = {XKB_MOD_NAME_SHIFT, XKB_MOD_NAME_CAPS, XKB_MOD_NAME_CTRL, "Mod1",
                                   "Mod2",             "Mod3",            "Mod4",            "Mod5"};
-    for (int i = 0; i < 8; ++i) realModifiers_[i] = xkb_keymap_mod_get_index(keymap_.get(), names[i]);
+    for (int i = 0; i < 8; ++i) realModifiers_[i] = xkb_keymap_mod_get_index(keymap_.keymap(), names[i]);
 }
 
 std::optional<Key> X11KeyFilter::keyOf(std::uint8_t code, std::uint16_t state) {
     if (!keymapRead_) readKeymap();
-    if (!state_) return std::nullopt;
+    if (!keymap_.state()) return std::nullopt;
     lastState_ = state;
     // The event's state: the modifiers in its low byte, the group in bits 13 and 14.
     xkb_mod_mask_t modifiers = 0;
     for (int i = 0; i < 8; ++i)
         if ((state >> i) & 1 && realModifiers_[i] != XKB_MOD_INVALID) modifiers |= 1u << realModifiers_[i];
-    xkb_state_update_mask(state_.get(), modifiers, 0, 0, 0, 0, (state >> 13) & 3u);
-    return gameKeyOf(state_.get(), code);
+    xkb_state_update_mask(keymap_.state(), modifiers, 0, 0, 0, 0, (state >> 13) & 3u);
+    return gameKeyOf(keymap_.state(), code);
 }
 
 }  // namespace cw

@@ -30,19 +30,16 @@
 // new press.
 // On another window system the filter sees nothing (counts() is false).
 
+#include "app/key_names.h"
 #include "platform/services.h"
 
 #include <QAbstractNativeEventFilter>
 #include <bitset>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 class QWidget;
 struct xcb_connection_t;
-struct xkb_context;
-struct xkb_keymap;
-struct xkb_state;
 
 namespace cw {
 
@@ -66,11 +63,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    struct Free {
-        void operator()(xkb_context* p) const;
-        void operator()(xkb_keymap* p) const;
-        void operator()(xkb_state* p) const;
-    };
     // The game key that the physical key names in the keyboard's state
     // `state` (the modifiers and group of a key event), if any.
     std::optional<Key> keyOf(std::uint8_t code, std::uint16_t state);
@@ -85,9 +77,7 @@ private:
     std::uint8_t inputOpcode_ = 0;    // the input extension's, 0: no raw key events
     std::int32_t device_ = -1;        // the core keyboard
     bool keymapRead_ = false;         // keymap_ is the server's current keymap
-    std::unique_ptr<xkb_context, Free> context_;
-    std::unique_ptr<xkb_keymap, Free> keymap_;
-    std::unique_ptr<xkb_state, Free> state_;
+    Keymap keymap_;
     std::uint32_t realModifiers_[8] = {};  // the keymap's index of Shift, Lock, Control, Mod1..Mod5
     std::bitset<256> rawDown_;             // the keyboard's own last word on each key: pressed
     std::uint16_t lastState_ = 0;          // the keyboard's state at the last key event
